@@ -1,0 +1,6 @@
+#include "domains/irodalmi/rules.h"
+#include "stage/run.h"
+
+int main(int argc, char** argv) {
+  return stage::RunStageProgram(argc, argv, stage::kIrodalmi, {.record = irodalmi::Rules});
+}

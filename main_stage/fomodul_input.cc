@@ -1,0 +1,7 @@
+#include "main_stage/analysis.h"
+#include "stage/run.h"
+
+int main(int argc, char** argv) {
+  return stage::RunStageProgram(argc, argv, stage::kFomodulInput,
+                                {.record = main_stage::Sorelemzes});
+}

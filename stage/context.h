@@ -1,0 +1,63 @@
+// The narrow view of a running stage that every rule works through: the log,
+// the two writers, the key poll and the location text. The rules never touch
+// files or the terminal themselves, so they run the same against the real run
+// (four files and the keyboard) and against the recording context of the tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace stage {
+
+// The identifier field and the notation of the record being analysed
+// (`Elotag$` and `Sor$`). Before the identifier split `sor` holds the whole
+// record line.
+struct Record {
+  std::string elotag;
+  std::string sor;
+};
+
+class StageContext {
+ public:
+  virtual ~StageContext() = default;
+
+  // Appends one line to the stage log (file 4).
+  virtual void Log(std::string_view line) = 0;
+  // Appends one line to OK.TXT (file 2) as it stands, with no log lines. Only
+  // `WriteOutLine` and the literary stage's point-zero form use it directly.
+  virtual void AppendOk(std::string_view line) = 0;
+  // Appends one line to the stage's TOVABB file (file 3).
+  virtual void AppendTovabb(std::string_view line) = 0;
+  // Sets the location text the error report shows. The text must live for
+  // the whole run (a literal).
+  virtual void SetLocation(std::string_view text) = 0;
+  // `BillentyuFigyeles`: returns when no key is waiting; otherwise the run
+  // ends (throws `RunEnd::KeyStop`). Leaves the location text alone.
+  virtual void Poll() = 0;
+
+  // `WriteOutLine`: a finished item to OK.TXT, then the label line and the
+  // item's echo to the log. Leaves "WriteOutLine szubrutin" as the location.
+  void WriteOutLine(std::string_view kimenet);
+  // `Problemakhoz iras`: a handed-on item to the TOVABB file, then the label
+  // line and the echo. Leaves "Problemakhoz iras szubrutin" as the location.
+  void ProblemakhozIras(std::string_view kimenet);
+
+  // Writes `Elotag$` + "%" + element through `WriteOutLine`.
+  void WriteFinished(std::string_view elotag, std::string_view element);
+  // Writes `Elotag$` + "%%" + element through `WriteOutLine`.
+  void WriteFinishedDouble(std::string_view elotag, std::string_view element);
+  // Hands on `Elotag$` + notation through `Problemakhoz iras`.
+  void HandOn(std::string_view elotag, std::string_view notation);
+
+ protected:
+  // The main stage's label lines say "irni" where the others say "irva".
+  explicit StageContext(bool main_stage_labels) : main_stage_labels_(main_stage_labels) {}
+
+ private:
+  bool main_stage_labels_;
+};
+
+// The separator of a finished item (`Elvalaszto$`).
+inline constexpr std::string_view kSeparator = "%";
+
+}  // namespace stage

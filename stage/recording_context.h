@@ -1,0 +1,33 @@
+// A stage context that keeps everything in memory, for testing rules without
+// files or a terminal: the log lines, the OK.TXT and TOVABB lines, the last
+// location text and the number of polls. A poll can be made to find a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage/context.h"
+
+namespace stage {
+
+class RecordingContext : public StageContext {
+ public:
+  explicit RecordingContext(bool main_stage_labels = false) : StageContext(main_stage_labels) {}
+
+  void Log(std::string_view line) override { log.emplace_back(line); }
+  void AppendOk(std::string_view line) override { ok.emplace_back(line); }
+  void AppendTovabb(std::string_view line) override { tovabb.emplace_back(line); }
+  void SetLocation(std::string_view text) override { location = text; }
+  void Poll() override;
+
+  std::vector<std::string> log;
+  std::vector<std::string> ok;
+  std::vector<std::string> tovabb;
+  std::string location = "Start";
+  long polls = 0;
+  // The poll with this number (from 1) finds a key and ends the run; 0: none.
+  long key_at_poll = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,55 @@
+// Runs a built stage program end to end: in a fresh temporary directory that
+// holds the given files, with the given bytes as its standard input (the
+// keys), and returns its standard output and every file of the directory.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+using Files = std::map<std::string, std::string>;
+
+struct StageRun {
+  std::string screen;  // standard output
+  std::string errors;  // standard error
+  Files files;         // every file in the directory after the run
+  int exit_status = -1;
+  int signal = 0;      // the signal that ended it, if any
+
+  // The file's bytes, or "<missing>" when the run left no such file.
+  std::string File(const std::string& name) const;
+  bool Has(const std::string& name) const { return files.count(name) != 0; }
+};
+
+struct RunOptions {
+  std::string keys;                // standard input
+  std::vector<std::string> args;   // command-line arguments
+  // Symbolic links to make in the directory before the run: name -> target.
+  std::map<std::string, std::string> links;
+  // Files to make read-only (no write permission at all) before the run.
+  std::vector<std::string> read_only;
+  // Directories to make before the run.
+  std::vector<std::string> directories;
+};
+
+// `program` is the name of a built program (fomodul, otvozet, ...).
+StageRun RunStage(std::string_view program, const Files& files, const RunOptions& options = {});
+
+// Joins lines, each followed by CR LF: the layout of every file the stages write.
+std::string CrLf(std::initializer_list<std::string_view> lines);
+std::string CrLf(const std::vector<std::string>& lines);
+
+// Replaces every date line of a log's run headers with "<date>".
+std::string NormaliseLog(std::string_view log);
+
+// Splits a file written with CR LF into its lines (without the CR LF).
+std::vector<std::string> Lines(std::string_view text);
+
+// The path of a built program.
+std::string ProgramPath(std::string_view program);
+
+}  // namespace testing_support
