@@ -1,0 +1,1 @@
+// Place, race, form, language, name and time subdivisions of the main stage.
