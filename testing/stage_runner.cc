@@ -82,24 +82,26 @@ StageRun RunStage(std::string_view program, const Files& files, const RunOptions
   for (auto& arg : arg_strings) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
   std::string keys = dir + "/.keys", out = dir + "/.screen", err = dir + "/.errors";
-  posix_spawn_file_actions_addopen(&actions, 0, keys.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  // The program works in the current directory: spawn it through a shell-free
-  // chdir by changing ours for the moment of the spawn.
-  char previous[4096];
-  if (getcwd(previous, sizeof previous) == nullptr) throw std::runtime_error("getcwd failed");
-  if (chdir(dir.c_str()) != 0) throw std::runtime_error("chdir failed");
-  pid_t pid = 0;
-  int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
-  if (chdir(previous) != 0) throw std::runtime_error("chdir back failed");
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + path);
   int status = 0;
-  waitpid(pid, &status, 0);
+  for (int time = 0; time < options.times; ++time) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, keys.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The program works in the current directory: spawn it through a shell-free
+    // chdir by changing ours for the moment of the spawn.
+    char previous[4096];
+    if (getcwd(previous, sizeof previous) == nullptr) throw std::runtime_error("getcwd failed");
+    if (chdir(dir.c_str()) != 0) throw std::runtime_error("chdir failed");
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    if (chdir(previous) != 0) throw std::runtime_error("chdir back failed");
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + path);
+    waitpid(pid, &status, 0);
+  }
 
   StageRun run;
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);

@@ -34,6 +34,9 @@ struct RunOptions {
   std::vector<std::string> read_only;
   // Directories to make before the run.
   std::vector<std::string> directories;
+  // How many times to run the program, one run after the other, in the same
+  // directory with the same keys; the screen is that of the last run.
+  int times = 1;
 };
 
 // `program` is the name of a built program (fomodul, otvozet, ...).
