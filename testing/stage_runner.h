@@ -26,14 +26,14 @@ struct StageRun {
 };
 
 struct RunOptions {
-  std::string keys;                // standard input
-  std::vector<std::string> args;   // command-line arguments
+  std::string keys = {};           // standard input
+  std::vector<std::string> args = {};  // command-line arguments
   // Symbolic links to make in the directory before the run: name -> target.
-  std::map<std::string, std::string> links;
+  std::map<std::string, std::string> links = {};
   // Files to make read-only (no write permission at all) before the run.
-  std::vector<std::string> read_only;
+  std::vector<std::string> read_only = {};
   // Directories to make before the run.
-  std::vector<std::string> directories;
+  std::vector<std::string> directories = {};
   // How many times to run the program, one run after the other, in the same
   // directory with the same keys; the screen is that of the last run.
   int times = 1;
