@@ -290,7 +290,8 @@ void Run::LoopTail() {
 }
 
 void Run::Megszakito() {
-  if (!id_.stops_only_for_zero) location_ = kMegszakitoLocation;
+  // The alloy stage keeps the location text its loop tail set.
+  if (id_.loop_tail != LoopTail::kAlloy) location_ = kMegszakitoLocation;
   platform::CheckStopSignal();
   if (!console_.PollKey(key_)) return;
   if (!id_.stops_only_for_zero || key_ == "0") throw RunEnd{RunEnd::Kind::kInterrupted};

@@ -234,6 +234,12 @@ TEST(StageRun, ShortLaterLineIsError5AtTheKeyPollsLocation) {
   auto empty = RunStage(p.name, {{p.input, CrLf({"0001  51.2", ""})}});
   EXPECT_EQ(empty.screen,
             StartScreen(p) + ErrorReport(5, "megszakit\xf3 szubrutin", 2) + kPromptEnd);
+  // The main stage's poll sets the same location text.
+  const Program& main = Find("fomodul");
+  auto main_run = RunStage(main.name, {{main.input, CrLf({"0001  /a", "12"})}});
+  EXPECT_EQ(main_run.screen,
+            StartScreen(main) + ErrorReport(5, "megszakit\xf3 szubrutin", 2) + kPromptEnd);
+  EXPECT_EQ(Lines(main_run.File(main.naplo)).back(), "12") << "its number lines are logged";
 }
 
 TEST(StageRun, AlloyStageStopsAtAnEmptyLineAndReportsShortLinesWithItsDump) {
