@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -143,10 +142,35 @@ std::string CrLf(const std::vector<std::string>& lines) {
   return out;
 }
 
+namespace {
+
+// True when `line` is a run header's date line: 12-21-2026 - 13:49:16.
+bool IsDateLine(std::string_view line) {
+  constexpr std::string_view kShape = "00-00-0000 - 00:00:00";
+  if (line.size() != kShape.size()) return false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    bool digit = line[i] >= '0' && line[i] <= '9';
+    if (kShape[i] == '0' ? !digit : line[i] != kShape[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string NormaliseLog(std::string_view log) {
-  static const std::regex kDateLine(
-      "(^|\r\n)[0-9]{2}-[0-9]{2}-[0-9]{4} - [0-9]{2}:[0-9]{2}:[0-9]{2}(?=\r\n)");
-  return std::regex_replace(std::string(log), kDateLine, "$1<date>");
+  std::string out;
+  out.reserve(log.size());
+  size_t start = 0;
+  while (start < log.size()) {
+    size_t end = log.find("\r\n", start);
+    size_t line_end = end == std::string_view::npos ? log.size() : end;
+    std::string_view line = log.substr(start, line_end - start);
+    out.append(IsDateLine(line) ? std::string_view("<date>") : line);
+    if (end == std::string_view::npos) break;
+    out.append("\r\n");
+    start = end + 2;
+  }
+  return out;
 }
 
 std::vector<std::string> Lines(std::string_view text) {
