@@ -105,6 +105,13 @@ class Run final : public StageContext {
   }
 
   void ShowProgress(bool force);
+  // A failed write ends the run as the error of the step that wrote the line.
+  void ThrowOnFailure(const std::optional<OutputFiles::Failure>& failure) {
+    if (!failure) return;
+    location_ = failure->location;
+    sor_ = failure->sor;
+    throw RunEnd::Error(failure->error_number);
+  }
   void ZaroBlokk(bool megszakitva);
   void HibaKezelo(int error);
   void VegsoBlokk();
@@ -173,38 +180,32 @@ void Run::ShowProgress(bool force) {
 }
 
 void Run::RecordLoop() {
-  std::string line;
+  // `Sor$` holds the line as read until the identifier split.
+  std::string& sor = record_.sor;
   while (true) {
     if (reader_->AtEnd()) return BemenetVege();
     ++sor_;
     ShowProgress(false);
-    reader_->ReadLine(line);
-    if (id_.number_lines == NumberLines::kMainStage ||
-        id_.number_lines == NumberLines::kMainStageInput) {
-      LogNumberLines(line);
-    }
+    reader_->ReadLine(sor);
+    const bool main_stage = id_.number_lines == NumberLines::kMainStage ||
+                            id_.number_lines == NumberLines::kMainStageInput;
+    if (main_stage) LogNumberLines(sor);
     if (kezdosor_ <= sor_) {
-      if (elotaghossz_ == 0) MeasureWidth(line);
-      if (id_.number_lines != NumberLines::kMainStage &&
-          id_.number_lines != NumberLines::kMainStageInput) {
-        LogNumberLines(line);
-      }
-      record_.sor = line;
+      if (elotaghossz_ == 0) MeasureWidth(sor);
+      if (!main_stage) LogNumberLines(sor);
       if (id_.number_lines == NumberLines::kAlloy) {
         location_ = "SorAzonositas";
-        if (record_.sor.empty()) throw RunEnd{RunEnd::Kind::kEmptyLine};
+        if (sor.empty()) throw RunEnd{RunEnd::Kind::kEmptyLine};
       }
-      // The identifier split.
-      record_.elotag = First(record_.sor, elotaghossz_);
-      record_.sor = std::string(Last(record_.sor, Len(record_.sor) - elotaghossz_));
+      // The identifier split; a line shorter than the width asks Last for a
+      // negative count, which is error 5.
+      record_.elotag = First(sor, elotaghossz_);
+      Last(sor, Len(sor) - elotaghossz_);
+      sor.erase(0, static_cast<size_t>(elotaghossz_));
       SetUpAndRunRules();
     }
     LoopTail();
-    if (auto failure = out_.RecordDone()) {
-      location_ = failure->location;
-      sor_ = failure->sor;
-      throw RunEnd::Error(failure->error_number);
-    }
+    ThrowOnFailure(out_.RecordDone());
   }
 }
 
@@ -289,7 +290,8 @@ void Run::LoopTail() {
 }
 
 void Run::Megszakito() {
-  if (!id_.stops_only_for_zero) location_ = kMegszakitoLocation;
+  // The alloy stage keeps the location text its loop tail set.
+  if (id_.loop_tail != LoopTail::kAlloy) location_ = kMegszakitoLocation;
   platform::CheckStopSignal();
   if (!console_.PollKey(key_)) return;
   if (!id_.stops_only_for_zero || key_ == "0") throw RunEnd{RunEnd::Kind::kInterrupted};
@@ -298,6 +300,9 @@ void Run::Megszakito() {
 }
 
 void Run::BemenetVege() {
+  // What the records wrote reaches the files before the screen moves on, so
+  // that a write that fails is reported before anything of the ending shows.
+  ThrowOnFailure(out_.Flush());
   if (id_.end_of_input != EndOfInput::kAlloy) console_.EndLine();
   switch (id_.end_of_input) {
     case EndOfInput::kStandard:

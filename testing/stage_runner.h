@@ -26,14 +26,14 @@ struct StageRun {
 };
 
 struct RunOptions {
-  std::string keys;                // standard input
-  std::vector<std::string> args;   // command-line arguments
+  std::string keys = {};           // standard input
+  std::vector<std::string> args = {};  // command-line arguments
   // Symbolic links to make in the directory before the run: name -> target.
-  std::map<std::string, std::string> links;
+  std::map<std::string, std::string> links = {};
   // Files to make read-only (no write permission at all) before the run.
-  std::vector<std::string> read_only;
+  std::vector<std::string> read_only = {};
   // Directories to make before the run.
-  std::vector<std::string> directories;
+  std::vector<std::string> directories = {};
   // How many times to run the program, one run after the other, in the same
   // directory with the same keys; the screen is that of the last run.
   int times = 1;
@@ -41,6 +41,23 @@ struct RunOptions {
 
 // `program` is the name of a built program (fomodul, otvozet, ...).
 StageRun RunStage(std::string_view program, const Files& files, const RunOptions& options = {});
+
+// Runs the programs one after the other in one directory (each with the same
+// keys and arguments; `options.times` repeats the whole sequence). The screen
+// is that of the last program; `exit_status` the first that was not 0, if any.
+StageRun RunPrograms(const std::vector<std::string>& programs, const Files& files,
+                     const RunOptions& options = {});
+
+// The chain in pipeline order: fomodul (or fomodul_input) and the nine
+// domain stages.
+std::vector<std::string> Chain(bool input_variant = false);
+
+// The identifier field "R01  ", "R02  ", ... of the i-th record (from 0), for
+// inputs whose items are checked record by record.
+std::string NumberedIdentifier(size_t i);
+
+// The lines of a CR LF file that begin with `id`, without it.
+std::vector<std::string> ItemsOf(std::string_view file, std::string_view id);
 
 // Joins lines, each followed by CR LF: the layout of every file the stages write.
 std::string CrLf(std::initializer_list<std::string_view> lines);
