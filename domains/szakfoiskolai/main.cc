@@ -2,5 +2,6 @@
 #include "stage/run.h"
 
 int main(int argc, char** argv) {
-  return stage::RunStageProgram(argc, argv, stage::kSzakfoiskolai, {.record = szakfoiskolai::Rules});
+  return stage::RunStageProgram(argc, argv, stage::kSzakfoiskolai,
+                                {.record = szakfoiskolai::Rules});
 }
