@@ -38,22 +38,22 @@ const Program kPrograms[] = {
      "NAPLO1.TXT", true, false},
     {"fomodul_input", "                ETO Zorvantikusz - fomodul", "INPUT.TXT", "TOVABB1.TXT",
      "NAPLO1.TXT", true, false},
-    {"tantargyi", "          ETO Zorvantikusz - tantargyi alprogram", "TOVABB1.TXT",
-     "TOVABB2.TXT", "NAPLO2.TXT", false, false},
+    {"tantargyi", "          ETO Zorvantikusz - tantargyi alprogram", "TOVABB1.TXT", "TOVABB2.TXT",
+     "NAPLO2.TXT", false, false},
     {"irodalmi", "    ETO Zorvantikusz - irodalmi mufaji alprogram", "TOVABB2.TXT", "TOVABB3.TXT",
      "NAPLO3.TXT", false, false},
     {"tortenelmi", "          ETO Zorvantikusz - tortenelmi alprogram", "TOVABB3.TXT",
      "TOVABB4.TXT", "NAPLO4.TXT", false, false},
     {"honismereti", "        ETO Zorvantikusz - honismereti alprogram", "TOVABB4.TXT",
      "TOVABB5.TXT", "NAPLO5.TXT", false, false},
-    {"szakfoiskolai", "   ETO Zorvantikusz - szakfoiskolai alprogram", "TOVABB5.TXT",
-     "TOVABB6.TXT", "NAPLO6.TXT", false, false},
-    {"szakeletrajzi", "   ETO Zorvantikusz - szakeletrajzi alprogram", "TOVABB6.TXT",
-     "TOVABB7.TXT", "NAPLO7.TXT", false, false},
+    {"szakfoiskolai", "   ETO Zorvantikusz - szakfoiskolai alprogram", "TOVABB5.TXT", "TOVABB6.TXT",
+     "NAPLO6.TXT", false, false},
+    {"szakeletrajzi", "   ETO Zorvantikusz - szakeletrajzi alprogram", "TOVABB6.TXT", "TOVABB7.TXT",
+     "NAPLO7.TXT", false, false},
     {"oslenytani", "       ETO Zorvantikusz - oslenytani alprogram", "TOVABB7.TXT", "TOVABB8.TXT",
      "NAPLO8.TXT", false, true},
-    {"olvasoi", "    ETO Zorvantikusz - olvasoi kategoriak alprogram", "TOVABB8.TXT",
-     "TOVABB9.TXT", "NAPLO9.TXT", false, true},
+    {"olvasoi", "    ETO Zorvantikusz - olvasoi kategoriak alprogram", "TOVABB8.TXT", "TOVABB9.TXT",
+     "NAPLO9.TXT", false, true},
     {"otvozet", "    ETO Zorvantikusz - otvozeteket elemzo alprogram", "TOVABB9.TXT",
      "TOVABB10.TXT", "NAPLO10.TXT", false, true},
 };
@@ -75,8 +75,7 @@ std::string Summary(const Program& p) {
   return std::string("A program sikeresen lefutott.\n") +
          (p.article ? "A feldolgozott tetelek allomanya: OK.TXT\n"
                     : "Feldolgozott tetelek allomanya: OK.TXT\n") +
-         "A problematikus tetelek allomanya: " + p.tovabb + "\nA naplofajl: " + p.naplo +
-         "\n\n\n";
+         "A problematikus tetelek allomanya: " + p.tovabb + "\nA naplofajl: " + p.naplo + "\n\n\n";
 }
 
 std::string Interruption(long line) {
@@ -117,7 +116,8 @@ std::vector<std::string> EndOfInput(const Program& p, long lines) {
   std::string name = p.name;
   if (name == "otvozet") return {"Elfogyott a fajl."};
   if (name == "oslenytani" || name == "olvasoi") {
-    return {"Beolvasott sorok szama:  " + std::to_string(lines) + " ", "Nincs tobb beolvasando sor."};
+    return {"Beolvasott sorok szama:  " + std::to_string(lines) + " ",
+            "Nincs tobb beolvasando sor."};
   }
   return {"Nincs tobb beolvasando sor."};
 }
@@ -144,8 +144,7 @@ TEST_P(EveryDomainStage, HandsOnRecordsOutsideItsRangeWithItsOwnVariant) {
   EXPECT_EQ(run.File(p.tovabb), CrLf({"0001  51.2", second}));
   EXPECT_EQ(NormaliseLog(run.File(p.naplo)),
             Log({HandedOnBlock(p, 1, "0001  51.2", "51.2"),
-                 HandedOnBlock(p, 2, "0002  :51.3", cleans ? "51.3" : ":51.3"),
-                 EndOfInput(p, 2)}))
+                 HandedOnBlock(p, 2, "0002  :51.3", cleans ? "51.3" : ":51.3"), EndOfInput(p, 2)}))
       << "the raw line of line 2 is logged as read";
   EXPECT_EQ(run.File("OK.TXT"), "");
 }
@@ -227,8 +226,8 @@ TEST(StageRun, ShortLaterLineIsError5AtTheKeyPollsLocation) {
   const Program& p = Find("szakfoiskolai");
   auto run = RunStage(p.name, {{p.input, CrLf({"0001  51.2", "12", "0003  51.3"})}});
   EXPECT_EQ(run.screen, StartScreen(p) + ErrorReport(5, "megszakit\xf3 szubrutin", 2) + kPromptEnd);
-  EXPECT_EQ(NormaliseLog(run.File(p.naplo)),
-            Log({HandedOnBlock(p, 1, "0001  51.2", "51.2"), {"A megvizsgalt sor szama:  2 ", "12"}}));
+  EXPECT_EQ(NormaliseLog(run.File(p.naplo)), Log({HandedOnBlock(p, 1, "0001  51.2", "51.2"),
+                                                  {"A megvizsgalt sor szama:  2 ", "12"}}));
   EXPECT_EQ(run.File(p.tovabb), CrLf({"0001  51.2"}));
   // An empty later line is just as short.
   auto empty = RunStage(p.name, {{p.input, CrLf({"0001  51.2", ""})}});
@@ -287,11 +286,10 @@ TEST(StageRun, MainStageVariantsOfTheNumberLines) {
                           log.begin() + static_cast<long>(i) + 4);
     }
   }
-  EXPECT_EQ(number_lines,
-            (std::vector<std::string>{"Sor szama:  1 ", "/a", "A fajlvege mutato erteke:  0 ",
-                                      "Sor szama:  2 ", "0002 /b", "A fajlvege mutato erteke:  0 ",
-                                      "Sor szama:  3 ", "0003  /c",
-                                      "A fajlvege mutato erteke: -1 "}));
+  EXPECT_EQ(number_lines, (std::vector<std::string>{
+                              "Sor szama:  1 ", "/a", "A fajlvege mutato erteke:  0 ",
+                              "Sor szama:  2 ", "0002 /b", "A fajlvege mutato erteke:  0 ",
+                              "Sor szama:  3 ", "0003  /c", "A fajlvege mutato erteke: -1 "}));
   EXPECT_NE(std::find(log.begin(), log.end(), "Az elemzendo sor: /a"), log.end())
       << "no blank: the whole line is the notation";
   EXPECT_NE(std::find(log.begin(), log.end(), "Az elemzendo sor: /b"), log.end());
@@ -310,10 +308,11 @@ TEST(StageRun, StartLineSkipsTheLinesBeforeIt) {
   EXPECT_EQ(run.screen, StartScreen(p) + "\n" + Summary(p) + kPromptEnd);
   EXPECT_EQ(run.File(p.tovabb), CrLf({"0003  51.2", "0004  51.3"}));
   EXPECT_EQ(NormaliseLog(run.File(p.naplo)),
-            Log({HandedOnBlock(p, 3, "0003  51.2", "51.2"), HandedOnBlock(p, 4, "0004  51.3", "51.3"),
-                 EndOfInput(p, 4)}));
+            Log({HandedOnBlock(p, 3, "0003  51.2", "51.2"),
+                 HandedOnBlock(p, 4, "0004  51.3", "51.3"), EndOfInput(p, 4)}));
   // The main stage still logs the number lines of the lines it skips.
-  auto main = RunStage("fomodul", {{"ISBN.TXT", CrLf({"x", "0002  /a"})}}, RunOptions{.args = {"2"}});
+  auto main =
+      RunStage("fomodul", {{"ISBN.TXT", CrLf({"x", "0002  /a"})}}, RunOptions{.args = {"2"}});
   auto log = Lines(NormaliseLog(main.File("NAPLO1.TXT")));
   ASSERT_GE(log.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
@@ -321,8 +320,8 @@ TEST(StageRun, StartLineSkipsTheLinesBeforeIt) {
 }
 
 TEST(StageRun, BadStartLineIsRefusedBeforeAnyFileIsTouched) {
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"0"}, {"-1"}, {"x"}, {"1", "2"}, {"2x"}, {""}}) {
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{"0"}, {"-1"}, {"x"}, {"1", "2"}, {"2x"}, {""}}) {
     auto run = RunStage("szakfoiskolai", {{"TOVABB5.TXT", CrLf({"0001  51.2"})}},
                         RunOptions{.args = args});
     EXPECT_EQ(run.exit_status, 2);
@@ -352,10 +351,13 @@ TEST(StageRun, MainStagePassesOverOneKeyOtherThanZero) {
     size_t records;
   };
   const Case cases[] = {
-      {"x", "\n" + Summary(p), 2},                    // passed over
-      {std::string("\0" "0", 2), "\n" + Summary(p), 2},  // an extended key is not "0"
+      {"x", "\n" + Summary(p), 2},  // passed over
+      {std::string("\0"
+                   "0",
+                   2),
+       "\n" + Summary(p), 2},  // an extended key is not "0"
       {"0", Interruption(1) + Summary(p), 1},
-      {"xy", "", 1},                                  // a second key waiting: straight out
+      {"xy", "", 1},  // a second key waiting: straight out
       {"x\n", "", 1},
   };
   for (const Case& c : cases) {
@@ -391,7 +393,8 @@ TEST(StageRun, PromptTakesOneLineOfKeys) {
 TEST(StageRun, MissingInputIsError53AndCreatesNothing) {
   const Program& p = Find("szakfoiskolai");
   auto run = RunStage(p.name, {});
-  EXPECT_EQ(run.screen, "\n" + std::string(p.title) + "\n\n" + ErrorReport(53, "Start", 0) + kPromptEnd);
+  EXPECT_EQ(run.screen,
+            "\n" + std::string(p.title) + "\n\n" + ErrorReport(53, "Start", 0) + kPromptEnd);
   EXPECT_TRUE(run.files.empty());
   EXPECT_EQ(run.exit_status, 0);
   auto main = RunStage("fomodul", {});
@@ -405,29 +408,29 @@ TEST(StageRun, OutputThatCannotBeOpenedIsError75) {
   const std::string input = CrLf({"0001  51.2"});
   auto read_only = RunStage(p.name, {{p.input, input}, {"TOVABB6.TXT", "old\r\n"}},
                             RunOptions{.read_only = {"TOVABB6.TXT"}});
-  EXPECT_EQ(read_only.screen, "\n" + std::string(p.title) + "\n\n" + ErrorReport(75, "Start", 0) +
-                                  kPromptEnd);
+  EXPECT_EQ(read_only.screen,
+            "\n" + std::string(p.title) + "\n\n" + ErrorReport(75, "Start", 0) + kPromptEnd);
   EXPECT_EQ(read_only.File("TOVABB6.TXT"), "old\r\n");
   EXPECT_EQ(read_only.File("OK.TXT"), "") << "opened before it, so created";
   EXPECT_FALSE(read_only.Has("NAPLO6.TXT")) << "opened after it, so not created";
   auto directory = RunStage(p.name, {{p.input, input}}, RunOptions{.directories = {"NAPLO6.TXT"}});
-  EXPECT_EQ(directory.screen, "\n" + std::string(p.title) + "\n\n" + ErrorReport(75, "Start", 0) +
-                                  kPromptEnd);
+  EXPECT_EQ(directory.screen,
+            "\n" + std::string(p.title) + "\n\n" + ErrorReport(75, "Start", 0) + kPromptEnd);
 }
 
 TEST(StageRun, FullDiskIsError61AtTheWriteThatFailed) {
   const Program& p = Find("szakfoiskolai");
   const std::string input = CrLf({"0001  51.2", "0002  51.3"});
   // The hand-on of line 1 fails: the log keeps everything before it.
-  auto tovabb = RunStage(p.name, {{p.input, input}},
-                         RunOptions{.links = {{"TOVABB6.TXT", "/dev/full"}}});
+  auto tovabb =
+      RunStage(p.name, {{p.input, input}}, RunOptions{.links = {{"TOVABB6.TXT", "/dev/full"}}});
   EXPECT_EQ(tovabb.screen,
             StartScreen(p) + ErrorReport(61, "Problemakhoz iras szubrutin", 1) + kPromptEnd);
   EXPECT_EQ(NormaliseLog(tovabb.File("NAPLO6.TXT")),
             Log({{"A megvizsgalt sor szama:  1 ", "0001  51.2", "Az elemzendo sor: 51.2"}}));
   // The log's very first line fails: nothing of the run stays anywhere.
-  auto log = RunStage(p.name, {{p.input, input}},
-                      RunOptions{.links = {{"NAPLO6.TXT", "/dev/full"}}});
+  auto log =
+      RunStage(p.name, {{p.input, input}}, RunOptions{.links = {{"NAPLO6.TXT", "/dev/full"}}});
   EXPECT_EQ(log.screen, StartScreen(p) + ErrorReport(61, "Start", 0) + kPromptEnd);
   EXPECT_EQ(log.File("TOVABB6.TXT"), "");
 }

@@ -13,12 +13,18 @@ namespace testing_support {
 
 using Files = std::map<std::string, std::string>;
 
+// The domain stages' label lines and the screen's last lines after every run.
+inline constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
+inline constexpr char kProblematikus[] =
+    "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
+inline constexpr char kPromptEnd[] = "\nNyomj meg egy billentyut a kilepeshez!\n\n";
+
 struct StageRun {
   std::string screen;  // standard output
   std::string errors;  // standard error
   Files files;         // every file in the directory after the run
   int exit_status = -1;
-  int signal = 0;      // the signal that ended it, if any
+  int signal = 0;  // the signal that ended it, if any
 
   // The file's bytes, or "<missing>" when the run left no such file.
   std::string File(const std::string& name) const;
@@ -26,7 +32,7 @@ struct StageRun {
 };
 
 struct RunOptions {
-  std::string keys = {};           // standard input
+  std::string keys = {};               // standard input
   std::vector<std::string> args = {};  // command-line arguments
   // Symbolic links to make in the directory before the run: name -> target.
   std::map<std::string, std::string> links = {};

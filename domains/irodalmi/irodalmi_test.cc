@@ -12,16 +12,16 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
+using testing_support::kPromptEnd;
 using testing_support::NormaliseLog;
 using testing_support::RunOptions;
 using testing_support::RunStage;
 
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 constexpr char kStart[] =
     "\n    ETO Zorvantikusz - irodalmi mufaji alprogram\n\n"
     "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
-constexpr char kPromptEnd[] = "\nNyomj meg egy billentyut a kilepeshez!\n\n";
 
 TEST(Irodalmi, FileOfRecords) {
   struct Row {

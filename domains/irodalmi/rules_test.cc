@@ -8,14 +8,16 @@
 
 #include "stage/recording_context.h"
 #include "stage/run_end.h"
+#include "testing/stage_runner.h"
 
 namespace {
+
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
 
 using Lines = std::vector<std::string>;
 
 constexpr char kElotag[] = "0001  ";
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 
 // An OK.TXT line: "%" and the element, or "%%" and the element when the
 // element is given with a leading "%".

@@ -10,16 +10,18 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::ItemsOf;
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
+using testing_support::kPromptEnd;
 using testing_support::Lines;
 using testing_support::NormaliseLog;
+using testing_support::NumberedIdentifier;
 using testing_support::RunStage;
 
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 constexpr char kStart[] =
     "\n    ETO Zorvantikusz - olvasoi kategoriak alprogram\n\n"
     "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
-constexpr char kPromptEnd[] = "\nNyomj meg egy billentyut a kilepeshez!\n\n";
 
 // One record: its notation, the elements it gives in OK.TXT and what it hands
 // on to TOVABB9.TXT, all without the identifier.
@@ -28,22 +30,6 @@ struct Case {
   std::vector<std::string> ok;
   std::vector<std::string> tovabb;
 };
-
-// "R01  ", "R02  ", ...: every identifier field of one width.
-std::string Identifier(size_t i) {
-  std::string n = std::to_string(i + 1);
-  if (n.size() < 2) n.insert(0, "0");
-  return "R" + n + "  ";
-}
-
-// The lines of a file that belong to one identifier, without it.
-std::vector<std::string> ItemsOf(const std::string& file, const std::string& id) {
-  std::vector<std::string> items;
-  for (const std::string& line : Lines(file)) {
-    if (line.compare(0, id.size(), id) == 0) items.push_back(line.substr(id.size()));
-  }
-  return items;
-}
 
 TEST(Olvasoi, FormsAloneCategoriesAndRecordsHandedOn) {
   const std::vector<Case> cases = {
@@ -78,15 +64,16 @@ TEST(Olvasoi, FormsAloneCategoriesAndRecordsHandedOn) {
       {"669.1", {}, {"669.1"}},
   };
   std::vector<std::string> input;
-  for (size_t i = 0; i < cases.size(); ++i) input.push_back(Identifier(i) + cases[i].notation);
+  for (size_t i = 0; i < cases.size(); ++i)
+    input.push_back(NumberedIdentifier(i) + cases[i].notation);
 
   auto run = RunStage("olvasoi", {{"TOVABB8.TXT", CrLf(input)}});
   size_t ok_lines = 0;
   size_t tovabb_lines = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("notation \"" + cases[i].notation + "\"");
-    EXPECT_EQ(ItemsOf(run.File("OK.TXT"), Identifier(i)), cases[i].ok);
-    EXPECT_EQ(ItemsOf(run.File("TOVABB9.TXT"), Identifier(i)), cases[i].tovabb);
+    EXPECT_EQ(ItemsOf(run.File("OK.TXT"), NumberedIdentifier(i)), cases[i].ok);
+    EXPECT_EQ(ItemsOf(run.File("TOVABB9.TXT"), NumberedIdentifier(i)), cases[i].tovabb);
     ok_lines += cases[i].ok.size();
     tovabb_lines += cases[i].tovabb.size();
   }

@@ -10,12 +10,13 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::ItemsOf;
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
 using testing_support::Lines;
 using testing_support::NormaliseLog;
+using testing_support::NumberedIdentifier;
 using testing_support::RunStage;
-
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 
 // One record: its notation, the elements it gives in OK.TXT (with their "%"
 // or "%%") and what it hands on to TOVABB8.TXT, all without the identifier.
@@ -24,22 +25,6 @@ struct Case {
   std::vector<std::string> ok;
   std::vector<std::string> tovabb;
 };
-
-// "R01  ", "R02  ", ...: every identifier field of one width.
-std::string Identifier(size_t i) {
-  std::string n = std::to_string(i + 1);
-  if (n.size() < 2) n.insert(0, "0");
-  return "R" + n + "  ";
-}
-
-// The lines of a file that belong to one identifier, without it.
-std::vector<std::string> ItemsOf(const std::string& file, const std::string& id) {
-  std::vector<std::string> items;
-  for (const std::string& line : Lines(file)) {
-    if (line.compare(0, id.size(), id) == 0) items.push_back(line.substr(id.size()));
-  }
-  return items;
-}
 
 std::vector<std::string> WithId(const std::string& id, const std::vector<std::string>& items) {
   std::vector<std::string> out;
@@ -93,7 +78,7 @@ TEST(Oslenytani, ElementsOfEveryKindOfRecord) {
   std::vector<std::string> ok;
   std::vector<std::string> tovabb;
   for (size_t i = 0; i < cases.size(); ++i) {
-    const std::string id = Identifier(i);
+    const std::string id = NumberedIdentifier(i);
     input.push_back(id + cases[i].notation);
     for (const std::string& line : WithId(id, cases[i].ok)) ok.push_back(line);
     for (const std::string& line : WithId(id, cases[i].tovabb)) tovabb.push_back(line);
@@ -102,8 +87,8 @@ TEST(Oslenytani, ElementsOfEveryKindOfRecord) {
   auto run = RunStage("oslenytani", {{"TOVABB7.TXT", CrLf(input)}});
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("notation \"" + cases[i].notation + "\"");
-    EXPECT_EQ(ItemsOf(run.File("OK.TXT"), Identifier(i)), cases[i].ok);
-    EXPECT_EQ(ItemsOf(run.File("TOVABB8.TXT"), Identifier(i)), cases[i].tovabb);
+    EXPECT_EQ(ItemsOf(run.File("OK.TXT"), NumberedIdentifier(i)), cases[i].ok);
+    EXPECT_EQ(ItemsOf(run.File("TOVABB8.TXT"), NumberedIdentifier(i)), cases[i].tovabb);
   }
   // The items stand in the order of the records, and nothing else is written.
   EXPECT_EQ(run.File("OK.TXT"), CrLf(ok));

@@ -11,16 +11,18 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::ItemsOf;
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
+using testing_support::kPromptEnd;
 using testing_support::Lines;
 using testing_support::NormaliseLog;
+using testing_support::NumberedIdentifier;
 using testing_support::RunStage;
 
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 constexpr char kStart[] =
     "\n    ETO Zorvantikusz - otvozeteket elemzo alprogram\n\n"
     "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
-constexpr char kPromptEnd[] = "\nNyomj meg egy billentyut a kilepeshez!\n\n";
 
 // One record: its notation, the elements it gives in OK.TXT (with their "%"
 // or "%%") and what it hands on to TOVABB10.TXT, all without the identifier.
@@ -29,22 +31,6 @@ struct Case {
   std::vector<std::string> ok;
   std::vector<std::string> tovabb;
 };
-
-// "R01  ", "R02  ", ...: every identifier field of one width.
-std::string Identifier(size_t i) {
-  std::string n = std::to_string(i + 1);
-  if (n.size() < 2) n.insert(0, "0");
-  return "R" + n + "  ";
-}
-
-// The lines of a file that belong to one identifier, without it.
-std::vector<std::string> ItemsOf(const std::string& file, const std::string& id) {
-  std::vector<std::string> items;
-  for (const std::string& line : Lines(file)) {
-    if (line.compare(0, id.size(), id) == 0) items.push_back(line.substr(id.size()));
-  }
-  return items;
-}
 
 // An apostrophe alloy of the metals 1 to n, and what it gives.
 Case AlloyOf(int n) {
@@ -103,7 +89,7 @@ TEST(Otvozet, MetallurgyAndAlloyNotations) {
   size_t ok_lines = 0;
   size_t tovabb_lines = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
-    input.push_back(Identifier(i) + cases[i].notation);
+    input.push_back(NumberedIdentifier(i) + cases[i].notation);
     ok_lines += cases[i].ok.size();
     tovabb_lines += cases[i].tovabb.size();
   }
@@ -114,8 +100,8 @@ TEST(Otvozet, MetallurgyAndAlloyNotations) {
   auto run = RunStage("otvozet", {{"TOVABB9.TXT", CrLf(input)}});
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("notation \"" + cases[i].notation + "\"");
-    EXPECT_EQ(ItemsOf(run.File("OK.TXT"), Identifier(i)), cases[i].ok);
-    EXPECT_EQ(ItemsOf(run.File("TOVABB10.TXT"), Identifier(i)), cases[i].tovabb);
+    EXPECT_EQ(ItemsOf(run.File("OK.TXT"), NumberedIdentifier(i)), cases[i].ok);
+    EXPECT_EQ(ItemsOf(run.File("TOVABB10.TXT"), NumberedIdentifier(i)), cases[i].tovabb);
   }
   EXPECT_EQ(Lines(run.File("OK.TXT")).size(), ok_lines);
   EXPECT_EQ(Lines(run.File("TOVABB10.TXT")).size(), tovabb_lines);

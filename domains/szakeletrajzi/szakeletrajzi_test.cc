@@ -12,11 +12,10 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
 using testing_support::NormaliseLog;
 using testing_support::RunStage;
-
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 
 struct Row {
   const char* notation;

@@ -10,15 +10,15 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
+using testing_support::kPromptEnd;
 using testing_support::NormaliseLog;
 using testing_support::RunStage;
 
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 constexpr char kStart[] =
     "\n   ETO Zorvantikusz - szakfoiskolai alprogram\n\n"
     "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
-constexpr char kPromptEnd[] = "\nNyomj meg egy billentyut a kilepeshez!\n\n";
 
 TEST(Szakfoiskolai, HandedOnRecordThenTrunkAndTopic) {
   auto run = RunStage("szakfoiskolai",

@@ -13,12 +13,11 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
 using testing_support::Lines;
 using testing_support::NormaliseLog;
 using testing_support::RunStage;
-
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 
 struct Row {
   const char* notation;               // as it stands in the record line

@@ -11,15 +11,17 @@
 #include "domains/tantargyi/rules.h"
 #include "stage/recording_context.h"
 #include "stage/run_end.h"
+#include "testing/stage_runner.h"
 
 namespace {
+
+using testing_support::kFeldolgozva;
+using testing_support::kProblematikus;
 
 using Lines = std::vector<std::string>;
 using RulesFn = void (*)(stage::StageContext&, stage::Record&);
 
 constexpr char kElotag[] = "0001  ";
-constexpr char kFeldolgozva[] = "FELDOLGOZVA! A feldolgozott tetelekhez irva: ";
-constexpr char kProblematikus[] = "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 
 std::string Item(const std::string& element) { return std::string(kElotag) + "%" + element; }
 
