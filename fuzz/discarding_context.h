@@ -1,0 +1,36 @@
+// A stage context that throws away everything the rules write, but reads
+// every byte of it first, so that a line or a location text that points into
+// freed or foreign memory shows under AddressSanitizer.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "stage/context.h"
+
+namespace fuzz {
+
+class DiscardingContext : public stage::StageContext {
+ public:
+  explicit DiscardingContext(bool main_stage_labels) : StageContext(main_stage_labels) {}
+
+  void Log(std::string_view line) override { Touch(line); }
+  void AppendOk(std::string_view line) override { Touch(line); }
+  void AppendTovabb(std::string_view line) override { Touch(line); }
+  void SetLocation(std::string_view text) override { location_ = text; }
+  void Poll() override { Touch(location_); }
+
+  size_t bytes() const { return bytes_; }
+
+ private:
+  // Reads every byte, so that a view into freed or foreign memory shows.
+  void Touch(std::string_view text) {
+    for (char c : text) bytes_ += static_cast<unsigned char>(c) & 1u;
+    bytes_ += text.size();
+  }
+
+  std::string_view location_ = "Start";
+  size_t bytes_ = 0;
+};
+
+}  // namespace fuzz
