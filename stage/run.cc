@@ -183,7 +183,11 @@ void Run::RecordLoop() {
   // `Sor$` holds the line as read until the identifier split.
   std::string& sor = record_.sor;
   while (true) {
-    if (reader_->AtEnd()) return BemenetVege();
+    if (reader_->AtEnd()) {
+      // The last count stands on row 6 before the ending's lines below it.
+      ShowProgress(true);
+      return BemenetVege();
+    }
     ++sor_;
     ShowProgress(false);
     reader_->ReadLine(sor);
@@ -400,7 +404,7 @@ int Run::Execute() {
     location_ = failure->location;
     sor_ = failure->sor;
   }
-  ShowProgress(true);
+  if (ending != Ending::kEndOfInput) ShowProgress(true);
 
   switch (ending) {
     case Ending::kEndOfInput:
