@@ -13,11 +13,15 @@ class CountingContext : public stage::StageContext {
  public:
   explicit CountingContext(bool main_stage_labels) : StageContext(main_stage_labels) {}
 
-  void Log(std::string_view line) override { bytes += line.size(); }
-  void AppendOk(std::string_view line) override { bytes += line.size(); }
-  void AppendTovabb(std::string_view line) override { bytes += line.size(); }
+  void LogLine(stage::LineParts parts) override { Count(parts); }
+  void AppendOkLine(stage::LineParts parts) override { Count(parts); }
+  void AppendTovabbLine(stage::LineParts parts) override { Count(parts); }
   void SetLocation(std::string_view text) override { location = text; }
   void Poll() override { ++polls; }
+
+  void Count(stage::LineParts parts) {
+    for (std::string_view part : parts) bytes += part.size();
+  }
 
   size_t bytes = 0;
   size_t polls = 0;

@@ -27,6 +27,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORV_BENCHMARKS=ON -DZORV_TE
 cmake --build "$build" -j "$(nproc)" --target "${stages[@]}" zorv_generate_records zorv_measure \
   main_stage_analysis_bench >/dev/null
 bin=$(cd "$build/bin" && pwd)
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
 
 echo "machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 

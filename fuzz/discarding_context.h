@@ -14,9 +14,9 @@ class DiscardingContext : public stage::StageContext {
  public:
   explicit DiscardingContext(bool main_stage_labels) : StageContext(main_stage_labels) {}
 
-  void Log(std::string_view line) override { Touch(line); }
-  void AppendOk(std::string_view line) override { Touch(line); }
-  void AppendTovabb(std::string_view line) override { Touch(line); }
+  void LogLine(stage::LineParts parts) override { Touch(parts); }
+  void AppendOkLine(stage::LineParts parts) override { Touch(parts); }
+  void AppendTovabbLine(stage::LineParts parts) override { Touch(parts); }
   void SetLocation(std::string_view text) override { location_ = text; }
   void Poll() override { Touch(location_); }
 
@@ -27,6 +27,10 @@ class DiscardingContext : public stage::StageContext {
   void Touch(std::string_view text) {
     for (char c : text) bytes_ += static_cast<unsigned char>(c) & 1u;
     bytes_ += text.size();
+  }
+
+  void Touch(stage::LineParts parts) {
+    for (std::string_view part : parts) Touch(part);
   }
 
   std::string_view location_ = "Start";

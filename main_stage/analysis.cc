@@ -41,19 +41,24 @@ Next Dispatch(Pass& pass) {
 }  // namespace
 
 std::optional<Element> LeadingElement(std::string_view sor) {
-  std::string_view first = First(sor, 1);
-  std::string_view first_two = First(sor, 2);
-  if (first >= "0" && first <= "9") return Element::kFotablazati;
+  // The tests compare bytes as unsigned values, as the byte-wise comparison
+  // of texts does; a rest that is not empty is all they are given.
+  if (sor.empty()) return std::nullopt;
+  const unsigned char first = static_cast<unsigned char>(sor[0]);
+  const unsigned char second = sor.size() >= 2 ? static_cast<unsigned char>(sor[1]) : 0;
+  if (first >= '0' && first <= '9') return Element::kFotablazati;
   // Every byte from "A" to "z", the six marks between the capitals and the
   // small letters included.
-  if (first >= "A" && first <= "z") return Element::kNev;
-  if (first_two == "(0") return Element::kFormai;
-  if (first_two == "(=") return Element::kNepi;
-  if (first == "(" && From(sor, 2) >= "0") return Element::kFoldrajzi;
-  if (first_two == "-0") return Element::kIsmerv;
-  if (first == "=") return Element::kNyelvi;
-  if (First(sor, 3) == ".00") return Element::kSzempont;
-  if (stage::Code(sor) == 34) return Element::kIdo;
+  if (first >= 'A' && first <= 'z') return Element::kNev;
+  if (first == '(' && sor.size() >= 2) {
+    if (second == '0') return Element::kFormai;
+    if (second == '=') return Element::kNepi;
+    if (second >= '0') return Element::kFoldrajzi;
+  }
+  if (first == '-' && second == '0' && sor.size() >= 2) return Element::kIsmerv;
+  if (first == '=') return Element::kNyelvi;
+  if (sor.substr(0, 3) == ".00") return Element::kSzempont;
+  if (first == '"') return Element::kIdo;
   return std::nullopt;
 }
 
@@ -69,7 +74,7 @@ void Sorelemzes(stage::StageContext& ctx, stage::Record& record) {
     pass.sor_hossz = stage::Len(sor);
     stage::SorTisztitas(sor);
     if (sor.empty()) break;
-    ctx.Log(stage::Join("Az elemzendo sor: ", sor));
+    ctx.Log("Az elemzendo sor: ", sor);
     const size_t dispatched = sor.size();
     if (Dispatch(pass) == Next::kLineUsedUp) break;
     // A restart that did not shorten the rest would analyse it again for

@@ -58,7 +58,7 @@ Next IsmervAlosztas(Pass& pass) {
 
   ctx.SetLocation("Ismerv alosztas");
   ctx.Log("Ez a sor egy ismerv alosztassal kezdodik.");
-  ctx.Log(Join("Az aktualis sor: ", sor));
+  ctx.Log("Az aktualis sor: ", sor);
   pass.problema = 0;
   const long i = StopPosition(pass);
 
@@ -67,11 +67,11 @@ Next IsmervAlosztas(Pass& pass) {
   // position it measured; else the part in front of the stop character.
   const std::string ismerv(pass.sor_hossz <= i ? std::string_view(sor) : First(sor, i - 1));
   Kivetelek(ctx, ismerv, pass.problema);
-  ctx.Log(Join("Az ismerv alosztas: ", ismerv));
+  ctx.Log("Az ismerv alosztas: ", ismerv);
   if (pass.problema == 1) {
     ctx.HandOn(pass.elotag, ismerv);
     ctx.Log("A problematikus tetelek allomanyaba irni: ");
-    ctx.Log(Join(pass.elotag, ismerv));
+    ctx.Log(pass.elotag, ismerv);
     pass.problema = 0;
   } else {
     ctx.WriteFinished(pass.elotag, ismerv);
@@ -98,7 +98,7 @@ Next SzempontAlosztas(Pass& pass) {
   if (First(sor, 6) >= ".000.0" && First(sor, 6) <= ".000.9") {
     SzempontAnalogia(pass);
   } else {
-    ctx.Log(Join("A szempont szerinti alosztas: ", szempont));
+    ctx.Log("A szempont szerinti alosztas: ", szempont);
     ctx.WriteFinished(pass.elotag, szempont);
   }
 

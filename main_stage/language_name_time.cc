@@ -46,7 +46,7 @@ Next NyelviAlosztas(Pass& pass) {
     }
     ctx.SetLocation("NyelviTovabb");
   }
-  ctx.Log(Join("A nyelvi alosztas: ", nyelvi));
+  ctx.Log("A nyelvi alosztas: ", nyelvi);
   ctx.WriteFinished(pass.elotag, nyelvi);
   CutElement(pass, nyelvi);
   if (pass.sor.empty()) return Next::kLineUsedUp;
@@ -70,7 +70,7 @@ Next NevAlosztas(Pass& pass) {
   ctx.SetLocation("Nevalosztas vege");
   // A stop character in the last position stays in the name.
   const std::string nev = stop != 0 && stop < Len(sor) ? std::string(First(sor, stop - 1)) : sor;
-  ctx.Log(Join("A nev alosztas: ", nev));
+  ctx.Log("A nev alosztas: ", nev);
   ctx.WriteFinished(pass.elotag, nev);
   CutElement(pass, nev);
   return UsedUpOrRestart(pass);
@@ -90,7 +90,7 @@ Next IdoAlosztas(Pass& pass) {
   }
   ctx.SetLocation("Ido alosztas vege");
   const std::string ido_elem(First(sor, i));
-  ctx.Log(Join("Az ido alosztas: ", ido_elem));
+  ctx.Log("Az ido alosztas: ", ido_elem);
   ctx.WriteFinished(pass.elotag, ido_elem);
   CutElement(pass, ido_elem);
   if (pass.sor.empty()) return Next::kLineUsedUp;

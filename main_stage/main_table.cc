@@ -61,6 +61,8 @@ Next FotablazatiSzam(Pass& pass) {
   // Which test acts on position `i`, with its location text and log line.
   auto terminator = [&](long i) -> Action {
     std::string_view c = Mid(sor, i, 1);
+    // No test holds for a digit, the common case.
+    if (c[0] >= '0' && c[0] <= '9') return Action::kNoAction;
     auto act = [&](std::string_view location, std::string_view line, Action action) {
       ctx.SetLocation(location);
       ctx.Log(line);

@@ -51,8 +51,8 @@ bool SplitAtPlus(Pass& pass, std::string_view foldrajzi) {
   const std::string elso = Join(First(foldrajzi, j - 1), ")");
   const std::string masodik = Join("(", Last(foldrajzi, Len(foldrajzi) - j));
   pass.ctx.Log("Plusz jel a foldrajzi alosztasban!");
-  pass.ctx.Log(Join("Az elso foldrajzi jelzet: ", elso));
-  pass.ctx.Log(Join("A masodik foldrajzi jelzet: ", masodik));
+  pass.ctx.Log("Az elso foldrajzi jelzet: ", elso);
+  pass.ctx.Log("A masodik foldrajzi jelzet: ", masodik);
   pass.ctx.WriteFinished(pass.elotag, elso);
   pass.ctx.WriteFinished(pass.elotag, masodik);
   return true;
@@ -66,8 +66,8 @@ bool SplitAtEquals(Pass& pass, std::string_view foldrajzi) {
   const std::string elso = Join(First(foldrajzi, j - 1), ")");
   const std::string nepi = Join("(=", Last(foldrajzi, Len(foldrajzi) - j));
   pass.ctx.Log("Egyenlosegjel a foldrajzi alosztasban!");
-  pass.ctx.Log(Join("A foldrajzi jelzetelem: ", elso));
-  pass.ctx.Log(Join("A nepi alosztas: ", nepi));
+  pass.ctx.Log("A foldrajzi jelzetelem: ", elso);
+  pass.ctx.Log("A nepi alosztas: ", nepi);
   pass.ctx.WriteFinished(pass.elotag, elso);
   pass.ctx.WriteFinished(pass.elotag, nepi);
   return true;
@@ -81,10 +81,10 @@ bool SplitAtHyphen(Pass& pass, std::string_view foldrajzi) {
   if (j == 0) return false;
   const std::string alapjelzet = Join(First(foldrajzi, j - 1), ")");
   pass.ctx.Log("Kotojeles alosztas a foldrajzi alosztason belul.");
-  pass.ctx.Log(Join("Az alapjelzet: ", alapjelzet));
+  pass.ctx.Log("Az alapjelzet: ", alapjelzet);
   pass.ctx.WriteFinished(pass.elotag, alapjelzet);
   const std::string foldrajzonbeluli = Join("(1-", Last(foldrajzi, Len(foldrajzi) - j));
-  pass.ctx.Log(Join("A foldrajzon beluli alosztas: ", foldrajzonbeluli));
+  pass.ctx.Log("A foldrajzon beluli alosztas: ", foldrajzonbeluli);
   pass.ctx.WriteFinished(pass.elotag, foldrajzonbeluli);
   return true;
 }
@@ -112,7 +112,7 @@ Next NepiAlosztas(Pass& pass) {
   ctx.SetLocation("Nepi alosztas");
   ctx.Log("Ez a sor nepi alosztassal kezdodik.");
   const std::string nepi = ClosingParenthesisElement(pass);
-  ctx.Log(Join("A nepi alosztas: ", nepi));
+  ctx.Log("A nepi alosztas: ", nepi);
   ctx.WriteFinished(pass.elotag, nepi);
   CutElement(pass, nepi);
   return UsedUpOrRestart(pass);
@@ -135,7 +135,7 @@ Next FormaiAlosztas(Pass& pass) {
     ctx.Log("Kettospontos viszonyitas a formai alosztasban.");
     std::string_view resz = Last(formai, Len(formai) - 3);
     resz = First(resz, Len(resz) - 1);
-    ctx.Log(Join("A formai alosztas fotablazati resze: ", resz));
+    ctx.Log("A formai alosztas fotablazati resze: ", resz);
     ctx.Log("Ezt kulon kell megvizsgalni, visszairjuk az elemzesre varo sorba.");
     visszairando = resz;
   } else if (Mid(formai, 4, 1) == ".") {

@@ -89,23 +89,18 @@ void Console::EndLine() {
   if (out_.size() > 4096) Flush();
 }
 
-void Console::Progress(std::string_view line, bool force) {
-  if (!output_tty_) return;
-  if (!force) {
-    int64_t now = MonotonicNs();
-    if (now - last_paint_ns_ < kRepaintIntervalNs) {
-      pending_progress_.assign(line);
-      return;
-    }
-    last_paint_ns_ = now;
-  } else if (line.empty()) {
-    if (pending_progress_.empty()) return;
-    line = pending_progress_;
-  }
+bool Console::ProgressDue(bool force) {
+  if (!output_tty_) return false;
+  int64_t now = MonotonicNs();
+  if (!force && now - last_paint_ns_ < kRepaintIntervalNs) return false;
+  last_paint_ns_ = now;
+  return true;
+}
+
+void Console::Progress(std::string_view line) {
   Locate(6, 1);
   out_ += line;
   out_ += "\x1b[K\n";
-  pending_progress_.clear();
   Flush();
 }
 

@@ -36,9 +36,11 @@ class Console {
   void Locate(int row, int column);
   void Print(std::string_view text);
   void EndLine();
-  // Shows `line` on row 6, then leaves the cursor on row 7. Unless `force`,
-  // a repaint sooner than 1/20 s after the last one is put off.
-  void Progress(std::string_view line, bool force);
+  // Whether a progress line would be shown now: only on a terminal, and,
+  // unless `force`, not sooner than 1/20 s after the last repaint.
+  bool ProgressDue(bool force);
+  // Shows `line` on row 6, then leaves the cursor on row 7.
+  void Progress(std::string_view line);
   void Flush();
 
   // Takes a waiting key without waiting: false when none. `key` is one byte,
@@ -71,7 +73,6 @@ class Console {
   std::string out_;
   std::string keys_;
   size_t key_pos_ = 0;
-  std::string pending_progress_;
   int64_t last_paint_ns_ = 0;
   alignas(8) unsigned char saved_termios_[128] = {};
 };

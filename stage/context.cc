@@ -1,35 +1,42 @@
 #include "stage/context.h"
 
-#include "stage/strings.h"
-
 namespace stage {
 
-void StageContext::WriteOutLine(std::string_view kimenet) {
+void StageContext::WriteOutLineParts(LineParts kimenet) {
   SetLocation("WriteOutLine szubrutin");
-  AppendOk(kimenet);
+  AppendOkLine(kimenet);
   Log(main_stage_labels_ ? "FELDOLGOZVA! A feldolgozott tetelekhez irni: "
                          : "FELDOLGOZVA! A feldolgozott tetelekhez irva: ");
-  Log(kimenet);
+  LogLine(kimenet);
 }
 
-void StageContext::ProblemakhozIras(std::string_view kimenet) {
+void StageContext::ProblemakhozIrasParts(LineParts kimenet) {
   SetLocation("Problemakhoz iras szubrutin");
-  AppendTovabb(kimenet);
+  AppendTovabbLine(kimenet);
   Log(main_stage_labels_ ? "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irni: "
                          : "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ");
-  Log(kimenet);
+  LogLine(kimenet);
 }
 
 void StageContext::WriteFinished(std::string_view elotag, std::string_view element) {
-  WriteOutLine(Join(elotag, kSeparator, element));
+  WriteOutLine(elotag, kSeparator, element);
 }
 
 void StageContext::WriteFinishedDouble(std::string_view elotag, std::string_view element) {
-  WriteOutLine(Join(elotag, kSeparator, kSeparator, element));
+  WriteOutLine(elotag, kSeparator, kSeparator, element);
 }
 
 void StageContext::HandOn(std::string_view elotag, std::string_view notation) {
-  ProblemakhozIras(Join(elotag, notation));
+  ProblemakhozIras(elotag, notation);
+}
+
+std::string JoinParts(LineParts parts) {
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string line;
+  line.reserve(size);
+  for (std::string_view part : parts) line.append(part);
+  return line;
 }
 
 }  // namespace stage

@@ -4,6 +4,7 @@
 // (four files and the keyboard) and against the recording context of the tests.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,17 +18,30 @@ struct Record {
   std::string sor;
 };
 
+// One line given as parts to be joined; the files get them without a joined
+// copy in between.
+using LineParts = std::initializer_list<std::string_view>;
+
 class StageContext {
  public:
   virtual ~StageContext() = default;
 
-  // Appends one line to the stage log (file 4).
-  virtual void Log(std::string_view line) = 0;
+  // Appends one line, the parts joined, to the stage log (file 4).
+  template <typename... Parts>
+  void Log(const Parts&... parts) {
+    LogLine({std::string_view(parts)...});
+  }
   // Appends one line to OK.TXT (file 2) as it stands, with no log lines. Only
   // `WriteOutLine` and the literary stage's point-zero form use it directly.
-  virtual void AppendOk(std::string_view line) = 0;
+  template <typename... Parts>
+  void AppendOk(const Parts&... parts) {
+    AppendOkLine({std::string_view(parts)...});
+  }
   // Appends one line to the stage's TOVABB file (file 3).
-  virtual void AppendTovabb(std::string_view line) = 0;
+  template <typename... Parts>
+  void AppendTovabb(const Parts&... parts) {
+    AppendTovabbLine({std::string_view(parts)...});
+  }
   // Sets the location text the error report shows. The text must live for
   // the whole run (a literal).
   virtual void SetLocation(std::string_view text) = 0;
@@ -35,12 +49,19 @@ class StageContext {
   // ends (throws `RunEnd::KeyStop`). Leaves the location text alone.
   virtual void Poll() = 0;
 
-  // `WriteOutLine`: a finished item to OK.TXT, then the label line and the
-  // item's echo to the log. Leaves "WriteOutLine szubrutin" as the location.
-  void WriteOutLine(std::string_view kimenet);
+  // `WriteOutLine`: a finished item (`Kimenet$`, the parts joined) to OK.TXT,
+  // then the label line and the item's echo to the log. Leaves
+  // "WriteOutLine szubrutin" as the location.
+  template <typename... Parts>
+  void WriteOutLine(const Parts&... kimenet) {
+    WriteOutLineParts({std::string_view(kimenet)...});
+  }
   // `Problemakhoz iras`: a handed-on item to the TOVABB file, then the label
   // line and the echo. Leaves "Problemakhoz iras szubrutin" as the location.
-  void ProblemakhozIras(std::string_view kimenet);
+  template <typename... Parts>
+  void ProblemakhozIras(const Parts&... kimenet) {
+    ProblemakhozIrasParts({std::string_view(kimenet)...});
+  }
 
   // Writes `Elotag$` + "%" + element through `WriteOutLine`.
   void WriteFinished(std::string_view elotag, std::string_view element);
@@ -49,13 +70,24 @@ class StageContext {
   // Hands on `Elotag$` + notation through `Problemakhoz iras`.
   void HandOn(std::string_view elotag, std::string_view notation);
 
+  // What an implementation provides: the three files, line by line.
+  virtual void LogLine(LineParts parts) = 0;
+  virtual void AppendOkLine(LineParts parts) = 0;
+  virtual void AppendTovabbLine(LineParts parts) = 0;
+
  protected:
   // The main stage's label lines say "irni" where the others say "irva".
   explicit StageContext(bool main_stage_labels) : main_stage_labels_(main_stage_labels) {}
 
  private:
+  void WriteOutLineParts(LineParts kimenet);
+  void ProblemakhozIrasParts(LineParts kimenet);
+
   bool main_stage_labels_;
 };
+
+// The parts of a line joined, for the contexts that keep lines as strings.
+std::string JoinParts(LineParts parts);
 
 // The separator of a finished item (`Elvalaszto$`).
 inline constexpr std::string_view kSeparator = "%";

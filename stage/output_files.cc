@@ -36,18 +36,26 @@ int ErrorNumberFor(int error) {
 
 OutputFiles::OutputFiles() : last_flush_ns_(MonotonicNs()) {}
 
-void OutputFiles::Append(File file, std::string_view line, std::string_view location, long sor) {
-  if (failed_) return;
-  std::string& pending = pending_[file];
-  pending.append(line);
-  pending.append("\r\n", 2);
-  pending_bytes_ += line.size() + 2;
-  lines_.push_back({flushed_[file] + pending.size(), location, sor, file});
+void OutputFiles::Buffer::Reserve(size_t wanted) {
+  size_t grown = capacity == 0 ? 64 * 1024 : capacity;
+  while (grown < wanted) grown *= 2;
+  auto bigger = std::make_unique<char[]>(grown);
+  if (size != 0) std::memcpy(bigger.get(), data.get(), size);
+  data = std::move(bigger);
+  capacity = grown;
+}
+
+void OutputFiles::GrowLines() {
+  size_t grown = line_capacity_ == 0 ? kFlushLines + 256 : line_capacity_ * 2;
+  auto bigger = std::make_unique<Line[]>(grown);
+  for (size_t i = 0; i < line_count_; ++i) bigger[i] = lines_[i];
+  lines_ = std::move(bigger);
+  line_capacity_ = grown;
 }
 
 std::optional<OutputFiles::Failure> OutputFiles::RecordDone() {
-  if (pending_bytes_ >= kFlushBytes || lines_.size() >= kFlushLines) return Flush();
-  if (lines_.empty()) return std::nullopt;
+  if (pending_bytes_ >= kFlushBytes || line_count_ >= kFlushLines) return Flush();
+  if (line_count_ == 0) return std::nullopt;
   if (MonotonicNs() - last_flush_ns_ >= kFlushIntervalNs) return Flush();
   return std::nullopt;
 }
@@ -55,17 +63,17 @@ std::optional<OutputFiles::Failure> OutputFiles::RecordDone() {
 std::optional<OutputFiles::Failure> OutputFiles::Flush() {
   if (failed_) return std::nullopt;
   last_flush_ns_ = MonotonicNs();
-  size_t lengths[3] = {pending_[0].size(), pending_[1].size(), pending_[2].size()};
+  size_t lengths[3] = {pending_[0].size, pending_[1].size, pending_[2].size};
   for (size_t f = 0; f < 3; ++f) {
     if (lengths[f] == 0) continue;
-    platform::WriteResult result = platform::WriteAll(fd_[f], pending_[f].data(), lengths[f]);
+    platform::WriteResult result = platform::WriteAll(fd_[f], pending_[f].data.get(), lengths[f]);
     if (result.error != 0) return FailAt(f, result.written, result.error, lengths);
   }
   for (size_t f = 0; f < 3; ++f) {
     flushed_[f] += lengths[f];
-    pending_[f].clear();
+    pending_[f].size = 0;
   }
-  lines_.clear();
+  line_count_ = 0;
   pending_bytes_ = 0;
   return std::nullopt;
 }
@@ -77,7 +85,7 @@ std::optional<OutputFiles::Failure> OutputFiles::FailAt(size_t failing_file, siz
   // the run stopped; every line written after it, in any file, never was.
   uint64_t stop_offset = flushed_[failing_file] + written;
   size_t stop = 0;
-  while (stop < lines_.size() &&
+  while (stop < line_count_ &&
          !(lines_[stop].file == failing_file && lines_[stop].end > stop_offset)) {
     ++stop;
   }
@@ -90,11 +98,11 @@ std::optional<OutputFiles::Failure> OutputFiles::FailAt(size_t failing_file, siz
       // Already handed over in full: take back what came after the stop.
       if (lengths[f] > wanted) platform::CutBack(fd_[f], lengths[f] - wanted);
     } else if (wanted > 0) {
-      platform::WriteAll(fd_[f], pending_[f].data(), wanted);
+      platform::WriteAll(fd_[f], pending_[f].data.get(), wanted);
     }
   }
-  const Line& at = lines_[stop < lines_.size() ? stop : lines_.size() - 1];
-  return Failure{ErrorNumberFor(error), at.location, at.sor};
+  const Line& at = lines_[stop < line_count_ ? stop : line_count_ - 1];
+  return Failure{ErrorNumberFor(error), {at.location_data, at.location_size}, at.sor};
 }
 
 std::optional<OutputFiles::Failure> OutputFiles::Close() {

@@ -2,7 +2,6 @@
 
 namespace stage {
 
-
 // clang-format off
 //                                      name             st blanks title
 //                                      input           tovabb          naplo

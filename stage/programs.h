@@ -9,21 +9,21 @@ namespace stage {
 
 // How the record's number lines are logged.
 enum class NumberLines {
-  kStandard,       // "A megvizsgalt sor szama: " n, the raw line
-  kMainStage,      // before the start-line test: "   ", "Sor szama: " n, the raw line
-  kMainStageInput, // as kMainStage, then "A fajlvege mutato erteke: " with 0 or -1
-  kNone,           // the school-subject stage logs none
-  kNumberOnly,     // "A megvizsgalt sor szama: " n
-  kAlloy,          // "A beolvasott sor szama: " n, then the empty-line stop
+  kStandard,        // "A megvizsgalt sor szama: " n, the raw line
+  kMainStage,       // before the start-line test: "   ", "Sor szama: " n, the raw line
+  kMainStageInput,  // as kMainStage, then "A fajlvege mutato erteke: " with 0 or -1
+  kNone,            // the school-subject stage logs none
+  kNumberOnly,      // "A megvizsgalt sor szama: " n
+  kAlloy,           // "A beolvasott sor szama: " n, then the empty-line stop
 };
 
 // What runs between the identifier split and the stage's rules.
 enum class Setup {
-  kStandard,    // `Sorelemzes`: location, cleanup, "Az elemzendo sor: "
-  kMainStage,   // none: the main stage's analysis passes do it themselves
-  kNoCleanup,   // `Sorelemzes` without the cleanup
-  kNone,        // nothing: the rules log the notation themselves
-  kLogOnly,     // "Az elemzendo sor: " only, no location, no cleanup
+  kStandard,   // `Sorelemzes`: location, cleanup, "Az elemzendo sor: "
+  kMainStage,  // none: the main stage's analysis passes do it themselves
+  kNoCleanup,  // `Sorelemzes` without the cleanup
+  kNone,       // nothing: the rules log the notation themselves
+  kLogOnly,    // "Az elemzendo sor: " only, no location, no cleanup
 };
 
 enum class LoopTail {

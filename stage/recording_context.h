@@ -15,9 +15,9 @@ class RecordingContext : public StageContext {
  public:
   explicit RecordingContext(bool main_stage_labels = false) : StageContext(main_stage_labels) {}
 
-  void Log(std::string_view line) override { log.emplace_back(line); }
-  void AppendOk(std::string_view line) override { ok.emplace_back(line); }
-  void AppendTovabb(std::string_view line) override { tovabb.emplace_back(line); }
+  void LogLine(LineParts parts) override { log.push_back(JoinParts(parts)); }
+  void AppendOkLine(LineParts parts) override { ok.push_back(JoinParts(parts)); }
+  void AppendTovabbLine(LineParts parts) override { tovabb.push_back(JoinParts(parts)); }
   void SetLocation(std::string_view text) override { location = text; }
   void Poll() override;
 

@@ -36,8 +36,8 @@ std::string DatumIdo() {
   platform::DateTime now = platform::Now();
   std::string year = std::to_string(now.year);
   while (year.size() < 4) year.insert(0, 1, '0');
-  return Join(TwoDigits(now.month), "-", TwoDigits(now.day), "-", year, " - ",
-              TwoDigits(now.hour), ":", TwoDigits(now.minute), ":", TwoDigits(now.second));
+  return Join(TwoDigits(now.month), "-", TwoDigits(now.day), "-", year, " - ", TwoDigits(now.hour),
+              ":", TwoDigits(now.minute), ":", TwoDigits(now.second));
 }
 
 // The start line: nothing, or one whole number of 1 or more.
@@ -67,14 +67,14 @@ class Run final : public StageContext {
 
   int Execute();
 
-  void Log(std::string_view line) override {
-    out_.Append(OutputFiles::kNaplo, line, location_, sor_);
+  void LogLine(LineParts parts) override {
+    out_.Append(OutputFiles::kNaplo, parts, location_, sor_);
   }
-  void AppendOk(std::string_view line) override {
-    out_.Append(OutputFiles::kOk, line, location_, sor_);
+  void AppendOkLine(LineParts parts) override {
+    out_.Append(OutputFiles::kOk, parts, location_, sor_);
   }
-  void AppendTovabb(std::string_view line) override {
-    out_.Append(OutputFiles::kTovabb, line, location_, sor_);
+  void AppendTovabbLine(LineParts parts) override {
+    out_.Append(OutputFiles::kTovabb, parts, location_, sor_);
   }
   void SetLocation(std::string_view text) override { location_ = text; }
   void Poll() override { BillentyuFigyeles(); }
@@ -175,8 +175,8 @@ void Run::Start() {
 }
 
 void Run::ShowProgress(bool force) {
-  if (sor_ == 0) return;
-  console_.Progress(Join("Beolvasott sor: ", NumberText(sor_)), force);
+  if (sor_ == 0 || !console_.ProgressDue(force)) return;
+  console_.Progress(Join("Beolvasott sor: ", NumberText(sor_)));
 }
 
 void Run::RecordLoop() {
@@ -228,27 +228,28 @@ void Run::MeasureWidth(const std::string& line) {
 }
 
 void Run::LogNumberLines(const std::string& line) {
+  NumberTextBuffer number;
   switch (id_.number_lines) {
     case NumberLines::kStandard:
-      Log(Join("A megvizsgalt sor szama: ", NumberText(sor_)));
+      Log("A megvizsgalt sor szama: ", number.Format(sor_));
       Log(line);
       break;
     case NumberLines::kMainStage:
     case NumberLines::kMainStageInput:
       Log("   ");
-      Log(Join("Sor szama: ", NumberText(sor_)));
+      Log("Sor szama: ", number.Format(sor_));
       Log(line);
       if (id_.number_lines == NumberLines::kMainStageInput) {
-        Log(Join("A fajlvege mutato erteke: ", NumberText(reader_->AtEnd() ? -1 : 0)));
+        Log("A fajlvege mutato erteke: ", number.Format(reader_->AtEnd() ? -1 : 0));
       }
       break;
     case NumberLines::kNone:
       break;
     case NumberLines::kNumberOnly:
-      Log(Join("A megvizsgalt sor szama: ", NumberText(sor_)));
+      Log("A megvizsgalt sor szama: ", number.Format(sor_));
       break;
     case NumberLines::kAlloy:
-      Log(Join("A beolvasott sor szama: ", NumberText(sor_)));
+      Log("A beolvasott sor szama: ", number.Format(sor_));
       break;
   }
 }
@@ -258,14 +259,14 @@ void Run::SetUpAndRunRules() {
     case Setup::kStandard:
       location_ = "Sorelemzes";
       SorTisztitas(record_.sor);
-      Log(Join("Az elemzendo sor: ", record_.sor));
+      Log("Az elemzendo sor: ", record_.sor);
       break;
     case Setup::kNoCleanup:
       location_ = "Sorelemzes";
-      Log(Join("Az elemzendo sor: ", record_.sor));
+      Log("Az elemzendo sor: ", record_.sor);
       break;
     case Setup::kLogOnly:
-      Log(Join("Az elemzendo sor: ", record_.sor));
+      Log("Az elemzendo sor: ", record_.sor);
       break;
     case Setup::kMainStage:
     case Setup::kNone:
@@ -313,7 +314,7 @@ void Run::BemenetVege() {
       Log("Nincs tobb beolvasando sor.");
       break;
     case EndOfInput::kWithCount:
-      Log(Join("Beolvasott sorok szama: ", NumberText(sor_)));
+      Log("Beolvasott sorok szama: ", NumberText(sor_));
       Log("Nincs tobb beolvasando sor.");
       break;
     case EndOfInput::kAlloy:

@@ -11,10 +11,10 @@ enum ErrorNumber : int {
   kIllegalFunctionCall = 5,  // a string operation given a negative count,
                              // a position below 1, or the code of ""
   kOutOfMemory = 7,
-  kFileNotFound = 53,        // the input file does not exist
-  kDeviceIoError = 57,       // any other read or write failure
-  kDiskFull = 61,            // a write found the disk full
-  kPathFileAccessError = 75, // a file may not be opened
+  kFileNotFound = 53,         // the input file does not exist
+  kDeviceIoError = 57,        // any other read or write failure
+  kDiskFull = 61,             // a write found the disk full
+  kPathFileAccessError = 75,  // a file may not be opened
 };
 
 struct RunEnd {

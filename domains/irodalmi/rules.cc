@@ -38,11 +38,11 @@ void GenreItems(stage::StageContext& ctx, const std::string& elotag, std::string
     ctx.Log("Pont nullas alosztas az irodalmi jelzetben.");
     const std::string_view pont_nulla = Last(mufaj, Len(mufaj) - pont_nulla_poz + 1);
     const std::string pont_nulla_std = Join(kIrodalom, pont_nulla);
-    ctx.Log(Join("A pont nullas alosztas standard alakja: ", pont_nulla_std));
+    ctx.Log("A pont nullas alosztas standard alakja: ", pont_nulla_std);
     ctx.Log("Kimentjuk a pont nullas alosztas standard alakjat.");
     // The one finished item that bypasses `WriteOutLine`: no label line, no
     // echo, and the location text stays as it is.
-    ctx.AppendOk(Join(elotag, stage::kSeparator, pont_nulla_std));
+    ctx.AppendOk(elotag, stage::kSeparator, pont_nulla_std);
     mufaj = First(mufaj, pont_nulla_poz - 1);
   }
 
@@ -60,7 +60,7 @@ void GenreItems(stage::StageContext& ctx, const std::string& elotag, std::string
     ctx.Log("Van novellan beluli mufaji alosztasa. Kimentjuk a novella jelzetet.");
     ctx.WriteFinished(elotag, kNovella);
     const std::string analogia = Join(kRegeny, Last(mufaj, Len(mufaj) - 2));
-    ctx.Log(Join("A regeny-analogia: ", analogia));
+    ctx.Log("A regeny-analogia: ", analogia);
     ctx.WriteFinishedDouble(elotag, analogia);
   }
 }
@@ -100,7 +100,7 @@ void Mufajok(stage::StageContext& ctx, stage::Record& record) {
   }
 
   if (elotte != kIrodalom) {
-    ctx.Log(Join("Az irodalmi alapjelzet: ", elotte));
+    ctx.Log("Az irodalmi alapjelzet: ", elotte);
     ctx.WriteFinished(record.elotag, elotte);
   }
   GenreItems(ctx, record.elotag, utana);

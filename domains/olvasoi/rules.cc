@@ -41,7 +41,7 @@ void Rules(stage::StageContext& ctx, stage::Record& record) {
     return;
   }
 
-  ctx.Log(Join("Az elemzendo sor: ", s));
+  ctx.Log("Az elemzendo sor: ", s);
   const long kategoria_poz = Find(s, ".05");
   for (const Forma& forma : kFormak) {
     if (First(s, 3) == forma.eleje) ctx.Log(forma.mondat);

@@ -31,7 +31,7 @@ void EgyFem(stage::StageContext& ctx, const stage::Record& record, stage::AlloyW
   // An empty metal part (6695) has no last character to drop: error 5.
   v.maradek = std::string(First(v.maradek, Len(v.maradek) - 1));
   const std::string fem = Join(kFemEleje, v.maradek);
-  ctx.Log(Join("A fem jelzete: ", fem));
+  ctx.Log("A fem jelzete: ", fem);
   ctx.WriteFinished(record.elotag, fem);
   ctx.Log(kOtvozetMentes);
   ctx.WriteFinished(record.elotag, kOtvozet);
@@ -76,7 +76,7 @@ void AposztrofOtvozet(stage::StageContext& ctx, const stage::Record& record,
     ctx.SetLocation("FemAzonositas");
     const std::string fem = Join(kFemEleje, fajta);
     v.elem = v.elem + 1;
-    ctx.Log(Join("A fem azonositoja: ", fem));
+    ctx.Log("A fem azonositoja: ", fem);
     ctx.SetLocation("Fem azonositas az elem betoltese elott");
     tomb.push_back(Join(record.elotag, stage::kSeparator, fem));
     ctx.SetLocation("Fem azonositas az elem betoltese utan");
@@ -129,14 +129,14 @@ void Rules(stage::StageContext& ctx, stage::Record& record, stage::AlloyWorkingV
     ctx.Log("Pont nullas korlatozottan kozos alosztas.");
     std::string torzs(First(s, alpoz - 1));
     const std::string alosztas(From(s, alpoz));
-    ctx.Log(Join("Az alosztas: ", alosztas));
+    ctx.Log("Az alosztas: ", alosztas);
     if (First(alosztas, 3) < ".09") {
-      ctx.Log(Join("Az alapjelzet: ", kKohaszat));
+      ctx.Log("Az alapjelzet: ", kKohaszat);
       ctx.WriteFinished(record.elotag, Join(kKohaszat, alosztas));
     } else {
       constexpr std::string_view kAnalogiasAlap = "66";
       ctx.Log("Analogias jelzetkepzes.");
-      ctx.Log(Join("Az alapjelzet: ", kAnalogiasAlap));
+      ctx.Log("Az alapjelzet: ", kAnalogiasAlap);
       ctx.WriteFinishedDouble(record.elotag, Join(kAnalogiasAlap, alosztas));
     }
     record.sor = std::move(torzs);

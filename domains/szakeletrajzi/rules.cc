@@ -21,7 +21,7 @@ void Szakeletrajz(stage::StageContext& ctx, const stage::Record& record) {
   ctx.Log("Szakeletrajz. Kimentjuk az eletrajzok altalanis jelzetet.");
   ctx.WriteFinished(record.elotag, "929");
   const std::string terulet(Last(eletrajz, Len(eletrajz) - 3));
-  ctx.Log(Join("A mukodesi terulet fotablazati szama: ", terulet));
+  ctx.Log("A mukodesi terulet fotablazati szama: ", terulet);
   ctx.WriteFinished(record.elotag, terulet);
 }
 

@@ -61,12 +61,12 @@ void TrunkAndTopic(const TrunkStage& twin, stage::StageContext& ctx, const stage
   // asks for a negative count and ends the run with error 5 here, after the
   // trunk item has been written.
   const std::string maradek(Last(s, Len(s) - kTrunkLength));
-  ctx.Log(Join("A maradek a torzs levagasa utan: ", maradek));
+  ctx.Log("A maradek a torzs levagasa utan: ", maradek);
   if (maradek.empty()) return;
 
   const std::string temakor2 = stage::PontokatAthelyezo(ctx, maradek);
   ctx.SetLocation(twin.location_regrouped);
-  ctx.Log(Join("A temakor a pontok athelyezese utan: ", temakor2));
+  ctx.Log("A temakor a pontok athelyezese utan: ", temakor2);
   ctx.WriteFinished(record.elotag, temakor2);
 }
 

@@ -24,7 +24,7 @@ void OKor(stage::StageContext& ctx, std::string_view elotag, std::string_view so
   if (kotojeles) return;
 
   std::string maradek = stage::PontokatAthelyezo(ctx, Last(jelzet, Len(jelzet) - 1));
-  ctx.Log(Join("A maradek a 9 levagasa utan: ", maradek));
+  ctx.Log("A maradek a 9 levagasa utan: ", maradek);
 
   // The regrouping leaves dots only behind every third character, so a dot
   // and a slash can only follow a range start of three or more characters.
@@ -43,7 +43,7 @@ void OKor(stage::StageContext& ctx, std::string_view elotag, std::string_view so
   }
 
   maradek = Join("(", maradek, ")");
-  ctx.Log(Join("A maradek foldrajzi elem: ", maradek));
+  ctx.Log("A maradek foldrajzi elem: ", maradek);
   ctx.Log(kKiirjukFoldrajziElemet);
   ctx.WriteFinished(elotag, maradek);
 }

@@ -25,13 +25,13 @@ using stage::Len;
 void KotojelesAlosztas(stage::StageContext& ctx, std::string_view elotag, std::string_view sor,
                        long i) {
   const std::string_view kotojeles = From(sor, i);
-  ctx.Log(Join("A foldrajzi alosztas: ", kotojeles));
+  ctx.Log("A foldrajzi alosztas: ", kotojeles);
   const std::string_view alap = First(sor, i - 1);
-  ctx.Log(Join("A jelzet a foldrajzi alosztas levagasa utan: ", alap));
+  ctx.Log("A jelzet a foldrajzi alosztas levagasa utan: ", alap);
   const std::string foldrajzi =
       Join("(", stage::PontokatAthelyezo(ctx, Last(alap, Len(alap) - 1)), ")");
   const std::string standard = Join("(1", kotojeles, ")");
-  ctx.Log(Join("A foldrajzi alosztas standard alakja: ", standard));
+  ctx.Log("A foldrajzi alosztas standard alakja: ", standard);
   ctx.WriteFinished(elotag, standard);
   ctx.WriteFinished(elotag, foldrajzi);
 }

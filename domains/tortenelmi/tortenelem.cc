@@ -71,9 +71,9 @@ void Tortenelem(stage::StageContext& ctx, std::string_view elotag, std::string_v
   if (kotojeles) return;
 
   const std::string_view maradek = Last(jelzet, Len(jelzet) - 1);
-  ctx.Log(Join("A maradek a pontok athelyezese elott: ", maradek));
+  ctx.Log("A maradek a pontok athelyezese elott: ", maradek);
   const std::string pontozott = stage::PontokatAthelyezo(ctx, maradek);
-  ctx.Log(Join("A maradek a pontok athelyezese utan: ", pontozott));
+  ctx.Log("A maradek a pontok athelyezese utan: ", pontozott);
   ctx.WriteFinished(elotag, Join("(", pontozott, ")"));
 }
 
