@@ -2,7 +2,9 @@
 // records: lines are gathered and handed to the system together, at the end
 // of a record once a tenth of a second has passed or enough has gathered, and
 // at every end of the run. A run killed outright so leaves every file ending
-// with the last line of a whole record.
+// at a record boundary, unless the kill lands inside one of these writes: the
+// kernel may then stop the write at a page boundary, and the file ends with
+// part of a record, still exactly the beginning of what a whole run writes.
 //
 // Each line remembers the location text and line counter in force when it
 // was written, so that a write that fails later is reported as the step that
