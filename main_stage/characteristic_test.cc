@@ -19,18 +19,8 @@ constexpr char kElotag[] = "0001  ";
 constexpr Next kRestart = Next::kRestart;
 constexpr Next kUsedUp = Next::kLineUsedUp;
 
-class LocationsContext : public stage::RecordingContext {
- public:
-  LocationsContext() : RecordingContext(true) {}
-  void SetLocation(std::string_view text) override {
-    RecordingContext::SetLocation(text);
-    locations.emplace_back(text);
-  }
-  Lines locations;
-};
-
 struct Outcome {
-  LocationsContext ctx;
+  stage::RecordingContext ctx{true};
   Next next = Next::kRestart;
   std::string rest;
   int problema = -1;

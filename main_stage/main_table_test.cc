@@ -16,19 +16,8 @@ using Lines = std::vector<std::string>;
 
 constexpr char kElotag[] = "0001  ";
 
-// Records every location text set, not only the last one.
-class LocationsContext : public stage::RecordingContext {
- public:
-  LocationsContext() : RecordingContext(true) {}
-  void SetLocation(std::string_view text) override {
-    RecordingContext::SetLocation(text);
-    locations.emplace_back(text);
-  }
-  Lines locations;
-};
-
 struct Outcome {
-  LocationsContext ctx;
+  stage::RecordingContext ctx{true};
   Next next = Next::kRestart;
   std::string rest;
   int problema = -1;

@@ -1,6 +1,7 @@
 // A stage context that keeps everything in memory, for testing rules without
 // files or a terminal: the log lines, the OK.TXT and TOVABB lines, the last
-// location text and the number of polls. A poll can be made to find a key.
+// location text (and every one set, in order) and the number of polls. A poll can be made to find a
+// key.
 #pragma once
 
 #include <string>
@@ -18,13 +19,18 @@ class RecordingContext : public StageContext {
   void LogLine(LineParts parts) override { log.push_back(JoinParts(parts)); }
   void AppendOkLine(LineParts parts) override { ok.push_back(JoinParts(parts)); }
   void AppendTovabbLine(LineParts parts) override { tovabb.push_back(JoinParts(parts)); }
-  void SetLocation(std::string_view text) override { location = text; }
+  void SetLocation(std::string_view text) override {
+    location = text;
+    locations.emplace_back(text);
+  }
   void Poll() override;
 
   std::vector<std::string> log;
   std::vector<std::string> ok;
   std::vector<std::string> tovabb;
   std::string location = "Start";
+  // Every location text set, in order.
+  std::vector<std::string> locations;
   long polls = 0;
   // The poll with this number (from 1) finds a key and ends the run; 0: none.
   long key_at_poll = 0;

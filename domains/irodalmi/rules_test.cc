@@ -122,20 +122,13 @@ TEST(Irodalmi, LocationTexts) {
   EXPECT_EQ(Analyse("82-31").location, "WriteOutLine szubrutin");
   EXPECT_EQ(Analyse("82.07").location, "Problemakhoz iras szubrutin");
 
-  struct LocationSpy : stage::RecordingContext {
-    std::vector<std::string> set;
-    void SetLocation(std::string_view text) override {
-      set.emplace_back(text);
-      RecordingContext::SetLocation(text);
-    }
-  };
-  LocationSpy spy;
+  stage::RecordingContext spy;
   stage::Record record{kElotag, "82-31.09"};
   irodalmi::Rules(spy, record);
-  EXPECT_EQ(spy.set, (Lines{"Mufajok szubrutin",
-                            "Zorvantiker\xe9"
-                            "s",
-                            "Szetvagas", "WriteOutLine szubrutin"}));
+  EXPECT_EQ(spy.locations, (Lines{"Mufajok szubrutin",
+                                  "Zorvantiker\xe9"
+                                  "s",
+                                  "Szetvagas", "WriteOutLine szubrutin"}));
 }
 
 TEST(Irodalmi, SplitScanPollsUpToTheFirstHyphen) {

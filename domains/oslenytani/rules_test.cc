@@ -12,18 +12,13 @@
 
 namespace {
 
-// Records every location text as it is set, and the one in force at each poll.
+// Records the location text in force at each poll as well.
 class TracingContext : public stage::RecordingContext {
  public:
-  void SetLocation(std::string_view text) override {
-    RecordingContext::SetLocation(text);
-    locations.emplace_back(text);
-  }
   void Poll() override {
     at_poll.push_back(location);
     RecordingContext::Poll();
   }
-  std::vector<std::string> locations;
   std::vector<std::string> at_poll;
 };
 

@@ -12,16 +12,6 @@
 
 namespace {
 
-// Records every location text as it is set.
-class TracingContext : public stage::RecordingContext {
- public:
-  void SetLocation(std::string_view text) override {
-    RecordingContext::SetLocation(text);
-    locations.emplace_back(text);
-  }
-  std::vector<std::string> locations;
-};
-
 constexpr char kWrite[] = "WriteOutLine szubrutin";
 constexpr char kHandOn[] = "Problemakhoz iras szubrutin";
 
@@ -92,7 +82,7 @@ TEST(OtvozetRules, LocationTextsInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notation);
-    TracingContext ctx;
+    stage::RecordingContext ctx;
     stage::AlloyWorkingValues values;
     stage::Record record{"0001  ", c.notation};
     otvozet::Rules(ctx, record, values);
@@ -117,7 +107,7 @@ TEST(OtvozetRules, WorkingValuesCarryOverBetweenRecords) {
       {"669.715", "669.715", {"669.715", "721", "71", 0, 0, 5, 3}},
       {"669.3'4.09", "669.3'4", {"669.3'4", "4", "3'4", 6, 0, 3, 2}},
   };
-  TracingContext ctx;
+  stage::RecordingContext ctx;
   stage::AlloyWorkingValues v;
   for (const Step& step : steps) {
     SCOPED_TRACE(step.notation);
@@ -135,7 +125,7 @@ TEST(OtvozetRules, WorkingValuesCarryOverBetweenRecords) {
 }
 
 TEST(OtvozetRules, KeyAtTheApostropheSearchKeepsTheSubdivisionWritten) {
-  TracingContext ctx;
+  stage::RecordingContext ctx;
   ctx.key_at_poll = 1;
   stage::AlloyWorkingValues values;
   stage::Record record{"0001  ", "669.71'721.04"};

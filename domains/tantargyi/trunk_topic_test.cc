@@ -191,27 +191,20 @@ TEST(TrunkTopic, KeyDuringTheRegroupingLeavesTheTopicUnwritten) {
 TEST(TrunkTopic, LocationAfterTheRegroupingIsTheStagesThird) {
   // Seen only when the topic's write is the step that fails; here the write
   // takes it over, so check the last location set before it.
-  struct LocationSpy : stage::RecordingContext {
-    std::vector<std::string> set;
-    void SetLocation(std::string_view text) override {
-      set.emplace_back(text);
-      RecordingContext::SetLocation(text);
-    }
-  };
-  LocationSpy t;
+  stage::RecordingContext t;
   stage::Record r1{kElotag, "372.851"};
   tantargyi::Rules(t, r1);
-  EXPECT_EQ(t.set,
+  EXPECT_EQ(t.locations,
             (Lines{"Tantargy szubrutin", "WriteOutLine szubrutin",
                    "Tantargy szubrutin - az alapjelzet kimentese utan",
                    "Tantargy szubrutin - a pontok athelyezese utan", "WriteOutLine szubrutin"}));
-  LocationSpy f;
+  stage::RecordingContext f;
   stage::Record r2{kElotag, "378.66213"};
   szakfoiskolai::Rules(f, r2);
-  EXPECT_EQ(f.set, (Lines{"Szakfoiskolai szubrutin", "WriteOutLine szubrutin",
-                          "Szakfoiskolai temakori szubrutin - az alapjelzet kimentese utan",
-                          "Szakfoiskolai szubrutin - a pontok athelyezese utan",
-                          "WriteOutLine szubrutin"}));
+  EXPECT_EQ(f.locations, (Lines{"Szakfoiskolai szubrutin", "WriteOutLine szubrutin",
+                                "Szakfoiskolai temakori szubrutin - az alapjelzet kimentese utan",
+                                "Szakfoiskolai szubrutin - a pontok athelyezese utan",
+                                "WriteOutLine szubrutin"}));
 }
 
 }  // namespace
