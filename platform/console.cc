@@ -184,7 +184,8 @@ bool Console::PollKeySlow(std::string& key) {
     }
   } else if (byte == 0) {
     unsigned char code = 0;
-    if (NextKeyByte(code, !input_regular_)) key += static_cast<char>(code);
+    // The code comes with the 0x00 or not at all: a poll never waits.
+    if (NextKeyByte(code, false)) key += static_cast<char>(code);
   }
   return true;
 }

@@ -162,6 +162,9 @@ void Run::Start() {
 
   Log("   ");
   Log(DatumIdo());
+  // The run header reaches the log before the start message shows, so that
+  // a log that cannot be written fails here, as its first write.
+  ThrowOnFailure(out_.Flush());
 
   if (id_.main_stage_startup) {
     PrintLine(kStartMessage);

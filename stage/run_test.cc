@@ -431,7 +431,10 @@ TEST(StageRun, FullDiskIsError61AtTheWriteThatFailed) {
   // The log's very first line fails: nothing of the run stays anywhere.
   auto log =
       RunStage(p.name, {{p.input, input}}, RunOptions{.links = {{"NAPLO6.TXT", "/dev/full"}}});
-  EXPECT_EQ(log.screen, StartScreen(p) + ErrorReport(61, "Start", 0) + kPromptEnd);
+  // The run header is the log's first write: the run ends before the start
+  // message shows.
+  EXPECT_EQ(log.screen,
+            "\n" + std::string(p.title) + "\n\n" + ErrorReport(61, "Start", 0) + kPromptEnd);
   EXPECT_EQ(log.File("TOVABB6.TXT"), "");
 }
 
