@@ -16,8 +16,7 @@ class CountingContext : public stage::StageContext {
   void LogLine(stage::LineParts parts) override { Count(parts); }
   void AppendOkLine(stage::LineParts parts) override { Count(parts); }
   void AppendTovabbLine(stage::LineParts parts) override { Count(parts); }
-  void SetLocation(std::string_view text) override { location = text; }
-  void Poll() override { ++polls; }
+  void PollKeys() override { ++polls; }
 
   void Count(stage::LineParts parts) {
     for (std::string_view part : parts) bytes += part.size();
@@ -25,7 +24,6 @@ class CountingContext : public stage::StageContext {
 
   size_t bytes = 0;
   size_t polls = 0;
-  std::string_view location;
 };
 
 }  // namespace bench

@@ -17,8 +17,7 @@ class DiscardingContext : public stage::StageContext {
   void LogLine(stage::LineParts parts) override { Touch(parts); }
   void AppendOkLine(stage::LineParts parts) override { Touch(parts); }
   void AppendTovabbLine(stage::LineParts parts) override { Touch(parts); }
-  void SetLocation(std::string_view text) override { location_ = text; }
-  void Poll() override { Touch(location_); }
+  void PollKeys() override { Touch(location_); }
 
   size_t bytes() const { return bytes_; }
 
@@ -33,7 +32,6 @@ class DiscardingContext : public stage::StageContext {
     for (std::string_view part : parts) Touch(part);
   }
 
-  std::string_view location_ = "Start";
   size_t bytes_ = 0;
 };
 

@@ -31,6 +31,8 @@ class Console {
   void Restore();
 
   bool InputIsTerminal() const { return input_tty_; }
+  // False once the keyboard's input has ended: no key can come any more.
+  bool KeysMayCome() const { return !keys_exhausted_ || key_pos_ < keys_.size(); }
 
   void ClearScreen();
   void Locate(int row, int column);

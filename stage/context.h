@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/signals.h"
+
 namespace stage {
 
 // The identifier field and the notation of the record being analysed
@@ -44,10 +46,18 @@ class StageContext {
   }
   // Sets the location text the error report shows. The text must live for
   // the whole run (a literal).
-  virtual void SetLocation(std::string_view text) = 0;
+  void SetLocation(std::string_view text) {
+    location_ = text;
+    if (reports_locations_) LocationSet(text);
+  }
+  std::string_view Location() const { return location_; }
   // `BillentyuFigyeles`: returns when no key is waiting; otherwise the run
-  // ends (throws `RunEnd::KeyStop`). Leaves the location text alone.
-  virtual void Poll() = 0;
+  // ends (throws `RunEnd::KeyStop`). Leaves the location text alone. The
+  // scans poll at every character, so a poll that can find nothing (no key
+  // can come any more, no stop signal) costs a test and nothing else.
+  void Poll() {
+    if (keys_may_come_ || platform::g_stop_signal != 0) PollKeys();
+  }
 
   // `WriteOutLine`: a finished item (`Kimenet$`, the parts joined) to OK.TXT,
   // then the label line and the item's echo to the log. Leaves
@@ -70,14 +80,25 @@ class StageContext {
   // Hands on `Elotag$` + notation through `Problemakhoz iras`.
   void HandOn(std::string_view elotag, std::string_view notation);
 
-  // What an implementation provides: the three files, line by line.
+  // What an implementation provides: the three files, line by line, and the
+  // poll itself.
   virtual void LogLine(LineParts parts) = 0;
   virtual void AppendOkLine(LineParts parts) = 0;
   virtual void AppendTovabbLine(LineParts parts) = 0;
+  virtual void PollKeys() = 0;
 
  protected:
   // The main stage's label lines say "irni" where the others say "irva".
   explicit StageContext(bool main_stage_labels) : main_stage_labels_(main_stage_labels) {}
+
+  // Called for every location text set, when `reports_locations_` is on.
+  virtual void LocationSet(std::string_view) {}
+
+  std::string_view location_ = "Start";
+  // Off once no key can come any more: polls then reach `PollKeys` only for
+  // a stop signal. Contexts that count polls leave it on.
+  bool keys_may_come_ = true;
+  bool reports_locations_ = false;
 
  private:
   void WriteOutLineParts(LineParts kimenet);

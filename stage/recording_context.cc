@@ -4,7 +4,7 @@
 
 namespace stage {
 
-void RecordingContext::Poll() {
+void RecordingContext::PollKeys() {
   ++polls;
   if (polls == key_at_poll) throw RunEnd::KeyStop();
 }

@@ -14,20 +14,26 @@ namespace stage {
 
 class RecordingContext : public StageContext {
  public:
-  explicit RecordingContext(bool main_stage_labels = false) : StageContext(main_stage_labels) {}
+  explicit RecordingContext(bool main_stage_labels = false) : StageContext(main_stage_labels) {
+    reports_locations_ = true;
+  }
 
   void LogLine(LineParts parts) override { log.push_back(JoinParts(parts)); }
   void AppendOkLine(LineParts parts) override { ok.push_back(JoinParts(parts)); }
   void AppendTovabbLine(LineParts parts) override { tovabb.push_back(JoinParts(parts)); }
-  void SetLocation(std::string_view text) override {
-    location = text;
-    locations.emplace_back(text);
-  }
-  void Poll() override;
+  void PollKeys() override;
 
   std::vector<std::string> log;
   std::vector<std::string> ok;
   std::vector<std::string> tovabb;
+
+ protected:
+  void LocationSet(std::string_view text) override {
+    location = text;
+    locations.emplace_back(text);
+  }
+
+ public:
   std::string location = "Start";
   // Every location text set, in order.
   std::vector<std::string> locations;

@@ -76,8 +76,10 @@ class Run final : public StageContext {
   void AppendTovabbLine(LineParts parts) override {
     out_.Append(OutputFiles::kTovabb, parts, location_, sor_);
   }
-  void SetLocation(std::string_view text) override { location_ = text; }
-  void Poll() override { BillentyuFigyeles(); }
+  void PollKeys() override {
+    BillentyuFigyeles();
+    keys_may_come_ = console_.KeysMayCome();
+  }
 
   // A stop signal from outside: everything written goes to the files, the
   // terminal gets its settings back, and the process ends at once.
@@ -129,7 +131,6 @@ class Run final : public StageContext {
   int input_fd_ = -1;
   std::optional<RecordReader> reader_;
 
-  std::string_view location_;
   long sor_ = 0;
   long elotaghossz_ = 0;
   Record record_;
@@ -374,6 +375,7 @@ void Run::VegsoBlokk() {
 
 int Run::Execute() {
   console_.Open();
+  keys_may_come_ = console_.KeysMayCome();
   Ending ending = Ending::kEndOfInput;
   int error = 0;
   try {

@@ -15,9 +15,9 @@ namespace {
 // Records the location text in force at each poll as well.
 class TracingContext : public stage::RecordingContext {
  public:
-  void Poll() override {
+  void PollKeys() override {
     at_poll.push_back(location);
-    RecordingContext::Poll();
+    RecordingContext::PollKeys();
   }
   std::vector<std::string> at_poll;
 };
