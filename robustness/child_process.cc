@@ -19,28 +19,6 @@
 
 namespace robustness {
 
-namespace {
-
-void RemoveTree(const std::string& path) {
-  if (DIR* dir = opendir(path.c_str())) {
-    while (dirent* entry = readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name == "." || name == "..") continue;
-      std::string child = path + "/" + name;
-      struct stat info = {};
-      if (lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        RemoveTree(child);
-      } else {
-        unlink(child.c_str());
-      }
-    }
-    closedir(dir);
-  }
-  rmdir(path.c_str());
-}
-
-}  // namespace
-
 TempDir::TempDir() {
   char pattern[] = "/tmp/zorv_robust_XXXXXX";
   char* made = mkdtemp(pattern);
@@ -48,7 +26,7 @@ TempDir::TempDir() {
   path_ = made;
 }
 
-TempDir::~TempDir() { RemoveTree(path_); }
+TempDir::~TempDir() { testing_support::RemoveTree(path_); }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);

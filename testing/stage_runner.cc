@@ -30,6 +30,8 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+}  // namespace
+
 void RemoveTree(const std::string& path) {
   if (DIR* dir = opendir(path.c_str())) {
     while (dirent* entry = readdir(dir)) {
@@ -47,8 +49,6 @@ void RemoveTree(const std::string& path) {
   }
   rmdir(path.c_str());
 }
-
-}  // namespace
 
 std::string ProgramPath(std::string_view program) {
   return std::string(ZORV_BIN_DIR) + "/" + std::string(program);

@@ -75,6 +75,9 @@ std::string NormaliseLog(std::string_view log);
 // Splits a file written with CR LF into its lines (without the CR LF).
 std::vector<std::string> Lines(std::string_view text);
 
+// Removes a directory and everything below it.
+void RemoveTree(const std::string& path);
+
 // The path of a built program.
 std::string ProgramPath(std::string_view program);
 
