@@ -119,15 +119,29 @@ const std::vector<Interval>& Index() {
 
 }  // namespace
 
+namespace {
+
+// a < b in the byte-wise order, a proper prefix being smaller. The keys are
+// a few bytes long: a plain loop beats a library call here.
+bool Below(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  }
+  return a.size() < b.size();
+}
+
+}  // namespace
+
 bool ExceptionListNames(std::string_view vizsgalt) {
   const std::vector<Interval>& index = Index();
   // The last interval that begins at or below the text.
   auto after = std::upper_bound(
       index.begin(), index.end(), vizsgalt,
-      [](std::string_view text, const Interval& interval) { return text < interval.lower; });
+      [](std::string_view text, const Interval& interval) { return Below(text, interval.lower); });
   if (after == index.begin()) return false;
   const Interval& candidate = *(after - 1);
-  return !candidate.upper || vizsgalt < *candidate.upper;
+  return !candidate.upper || Below(vizsgalt, *candidate.upper);
 }
 
 void Kivetelek(stage::StageContext& ctx, std::string_view vizsgalt, int& problema) {
