@@ -162,6 +162,20 @@ StageRun RunPrograms(const std::vector<std::string>& programs, const Files& file
   return run;
 }
 
+std::string DomainStartScreen(std::string_view title_line) {
+  return "\n" + std::string(title_line) +
+         "\n\n\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
+}
+
+std::string DomainSummary(int stage) {
+  const std::string n = std::to_string(stage);
+  return std::string("\nA program sikeresen lefutott.\n") +
+         (stage >= 8 ? "A feldolgozott tetelek allomanya: OK.TXT\n"
+                     : "Feldolgozott tetelek allomanya: OK.TXT\n") +
+         "A problematikus tetelek allomanya: TOVABB" + n + ".TXT\nA naplofajl: NAPLO" + n +
+         ".TXT\n\n\n";
+}
+
 std::string CrLf(std::initializer_list<std::string_view> lines) {
   std::string out;
   for (std::string_view line : lines) {

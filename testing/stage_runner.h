@@ -19,6 +19,15 @@ inline constexpr char kProblematikus[] =
     "PROBLEMATIKUS! A tovabbi feldolgozast igenylo telekhez irva: ";
 inline constexpr char kPromptEnd[] = "\nNyomj meg egy billentyut a kilepeshez!\n\n";
 
+// A domain stage's screen from its title line (leading blanks included) to
+// the empty line below the start message.
+std::string DomainStartScreen(std::string_view title_line);
+
+// The closing summary of domain stage `stage` after the end of its input:
+// the empty line, the success line, the three file lines, two empty lines.
+// Stages 8 to 10 say "A feldolgozott tetelek allomanya: ".
+std::string DomainSummary(int stage);
+
 struct StageRun {
   std::string screen;  // standard output
   std::string errors;  // standard error

@@ -12,6 +12,8 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::DomainStartScreen;
+using testing_support::DomainSummary;
 using testing_support::kFeldolgozva;
 using testing_support::kProblematikus;
 using testing_support::kPromptEnd;
@@ -19,9 +21,7 @@ using testing_support::NormaliseLog;
 using testing_support::RunOptions;
 using testing_support::RunStage;
 
-constexpr char kStart[] =
-    "\n    ETO Zorvantikusz - irodalmi mufaji alprogram\n\n"
-    "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
+const std::string kStart = DomainStartScreen("    ETO Zorvantikusz - irodalmi mufaji alprogram");
 
 TEST(Irodalmi, FileOfRecords) {
   struct Row {
@@ -62,12 +62,7 @@ TEST(Irodalmi, FileOfRecords) {
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.File("OK.TXT"), CrLf(ok));
   EXPECT_EQ(run.File("TOVABB3.TXT"), CrLf(tovabb));
-  EXPECT_EQ(run.screen, std::string(kStart) +
-                            "\nA program sikeresen lefutott.\n"
-                            "Feldolgozott tetelek allomanya: OK.TXT\n"
-                            "A problematikus tetelek allomanya: TOVABB3.TXT\n"
-                            "A naplofajl: NAPLO3.TXT\n\n\n" +
-                            kPromptEnd);
+  EXPECT_EQ(run.screen, kStart + DomainSummary(3) + kPromptEnd);
 }
 
 TEST(Irodalmi, PointZeroFormLeavesNoWriterLinesAndNoHyphenIsHandedOn) {
@@ -105,7 +100,7 @@ TEST(Irodalmi, KeyAtTheSplitScanEndsTheRunWithoutSummary) {
   auto run =
       RunStage("irodalmi", {{"TOVABB2.TXT", CrLf({"0001  821-31", "0002  82-32"})}}, options);
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.screen, std::string(kStart) + kPromptEnd);
+  EXPECT_EQ(run.screen, kStart + kPromptEnd);
   EXPECT_EQ(run.File("OK.TXT"), "");
   EXPECT_EQ(run.File("TOVABB3.TXT"), "");
   EXPECT_EQ(NormaliseLog(run.File("NAPLO3.TXT")),

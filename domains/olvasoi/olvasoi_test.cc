@@ -10,6 +10,7 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::DomainStartScreen;
 using testing_support::ItemsOf;
 using testing_support::kFeldolgozva;
 using testing_support::kProblematikus;
@@ -19,9 +20,7 @@ using testing_support::NormaliseLog;
 using testing_support::NumberedIdentifier;
 using testing_support::RunStage;
 
-constexpr char kStart[] =
-    "\n    ETO Zorvantikusz - olvasoi kategoriak alprogram\n\n"
-    "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
+const std::string kStart = DomainStartScreen("    ETO Zorvantikusz - olvasoi kategoriak alprogram");
 
 // One record: its notation, the elements it gives in OK.TXT and what it hands
 // on to TOVABB9.TXT, all without the identifier.
@@ -145,7 +144,7 @@ TEST(Olvasoi, FormWithoutReaderCategoryIsError5) {
     SCOPED_TRACE("notation \"" + c.notation + "\"");
     auto run = RunStage(
         "olvasoi", {{"TOVABB8.TXT", CrLf({"0001  (01)", "0002  " + c.notation, "0003  (02)"})}});
-    EXPECT_EQ(run.screen, std::string(kStart) +
+    EXPECT_EQ(run.screen, kStart +
                               "Hiba! Szama: 5 \n"
                               "Helye: Zorvantiker\xe9s\n"
                               "A legutoljara beolvasott sor szama:  2 \n" +

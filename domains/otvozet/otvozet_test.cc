@@ -11,6 +11,7 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::DomainStartScreen;
 using testing_support::ItemsOf;
 using testing_support::kFeldolgozva;
 using testing_support::kProblematikus;
@@ -20,9 +21,7 @@ using testing_support::NormaliseLog;
 using testing_support::NumberedIdentifier;
 using testing_support::RunStage;
 
-constexpr char kStart[] =
-    "\n    ETO Zorvantikusz - otvozeteket elemzo alprogram\n\n"
-    "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
+const std::string kStart = DomainStartScreen("    ETO Zorvantikusz - otvozeteket elemzo alprogram");
 
 // One record: its notation, the elements it gives in OK.TXT (with their "%"
 // or "%%") and what it hands on to TOVABB10.TXT, all without the identifier.

@@ -12,8 +12,11 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::DomainStartScreen;
+using testing_support::DomainSummary;
 using testing_support::kFeldolgozva;
 using testing_support::kProblematikus;
+using testing_support::kPromptEnd;
 using testing_support::NormaliseLog;
 using testing_support::RunStage;
 
@@ -72,14 +75,8 @@ TEST(Szakeletrajzi, FileOfRecords) {
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.File("OK.TXT"), CrLf(ok));
   EXPECT_EQ(run.File("TOVABB7.TXT"), CrLf(tovabb));
-  EXPECT_EQ(run.screen,
-            "\n   ETO Zorvantikusz - szakeletrajzi alprogram\n\n"
-            "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n"
-            "\nA program sikeresen lefutott.\n"
-            "Feldolgozott tetelek allomanya: OK.TXT\n"
-            "A problematikus tetelek allomanya: TOVABB7.TXT\n"
-            "A naplofajl: NAPLO7.TXT\n\n\n"
-            "\nNyomj meg egy billentyut a kilepeshez!\n\n");
+  EXPECT_EQ(run.screen, DomainStartScreen("   ETO Zorvantikusz - szakeletrajzi alprogram") +
+                            DomainSummary(7) + kPromptEnd);
 }
 
 TEST(Szakeletrajzi, EmptyFieldGivesAnItemWithAnEmptyElement) {

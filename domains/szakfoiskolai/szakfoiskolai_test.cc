@@ -10,15 +10,15 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::DomainStartScreen;
+using testing_support::DomainSummary;
 using testing_support::kFeldolgozva;
 using testing_support::kProblematikus;
 using testing_support::kPromptEnd;
 using testing_support::NormaliseLog;
 using testing_support::RunStage;
 
-constexpr char kStart[] =
-    "\n   ETO Zorvantikusz - szakfoiskolai alprogram\n\n"
-    "\nMegkezdodik a sorok beolvasasa. Ezt a 0 gomb lenyomasaval lehet megszakitani.\n\n";
+const std::string kStart = DomainStartScreen("   ETO Zorvantikusz - szakfoiskolai alprogram");
 
 TEST(Szakfoiskolai, HandedOnRecordThenTrunkAndTopic) {
   auto run = RunStage("szakfoiskolai",
@@ -53,12 +53,7 @@ TEST(Szakfoiskolai, HandedOnRecordThenTrunkAndTopic) {
                   kFeldolgozva,
                   "0003  %378.6",
                   "Nincs tobb beolvasando sor."}));
-  EXPECT_EQ(run.screen, std::string(kStart) +
-                            "\nA program sikeresen lefutott.\n"
-                            "Feldolgozott tetelek allomanya: OK.TXT\n"
-                            "A problematikus tetelek allomanya: TOVABB6.TXT\n"
-                            "A naplofajl: NAPLO6.TXT\n\n\n" +
-                            kPromptEnd);
+  EXPECT_EQ(run.screen, kStart + DomainSummary(6) + kPromptEnd);
 }
 
 TEST(Szakfoiskolai, FourCharacterNotationEndsTheRunWithError5) {
@@ -89,7 +84,7 @@ TEST(Szakfoiskolai, FourCharacterNotationEndsTheRunWithError5) {
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.File("OK.TXT"), CrLf(ok));
   EXPECT_EQ(run.File("TOVABB6.TXT"), CrLf(tovabb));
-  EXPECT_EQ(run.screen, std::string(kStart) +
+  EXPECT_EQ(run.screen, kStart +
                             "Hiba! Szama: 5 \n"
                             "Helye: Szakfoiskolai temakori szubrutin - az alapjelzet kimentese "
                             "utan\n"
