@@ -30,13 +30,4 @@ void StageContext::HandOn(std::string_view elotag, std::string_view notation) {
   ProblemakhozIras(elotag, notation);
 }
 
-std::string JoinParts(LineParts parts) {
-  size_t size = 0;
-  for (std::string_view part : parts) size += part.size();
-  std::string line;
-  line.reserve(size);
-  for (std::string_view part : parts) line.append(part);
-  return line;
-}
-
 }  // namespace stage

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/signals.h"
+#include "stage/strings.h"
 
 namespace stage {
 
@@ -106,9 +107,6 @@ class StageContext {
 
   bool main_stage_labels_;
 };
-
-// The parts of a line joined, for the contexts that keep lines as strings.
-std::string JoinParts(LineParts parts);
 
 // The separator of a finished item (`Elvalaszto$`).
 inline constexpr std::string_view kSeparator = "%";

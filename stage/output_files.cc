@@ -54,7 +54,8 @@ void OutputFiles::GrowLines() {
 }
 
 std::optional<OutputFiles::Failure> OutputFiles::RecordDone() {
-  if (pending_bytes_ >= kFlushBytes || line_count_ >= kFlushLines) return Flush();
+  const size_t pending = pending_[0].size + pending_[1].size + pending_[2].size;
+  if (pending >= kFlushBytes || line_count_ >= kFlushLines) return Flush();
   if (line_count_ == 0) return std::nullopt;
   if (MonotonicNs() - last_flush_ns_ >= kFlushIntervalNs) return Flush();
   return std::nullopt;
@@ -74,7 +75,6 @@ std::optional<OutputFiles::Failure> OutputFiles::Flush() {
     pending_[f].size = 0;
   }
   line_count_ = 0;
-  pending_bytes_ = 0;
   return std::nullopt;
 }
 

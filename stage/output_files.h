@@ -53,7 +53,6 @@ class OutputFiles {
     at[0] = '\r';
     at[1] = '\n';
     buffer.size += need;
-    pending_bytes_ += need;
     if (line_count_ == line_capacity_) GrowLines();
     // Field by field: a whole-struct copy from a temporary costs a stall.
     Line& written = lines_[line_count_++];
@@ -129,7 +128,6 @@ class OutputFiles {
   std::unique_ptr<Line[]> lines_;
   size_t line_count_ = 0;
   size_t line_capacity_ = 0;
-  size_t pending_bytes_ = 0;
   int64_t last_flush_ns_ = 0;
   bool failed_ = false;
 };

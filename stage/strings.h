@@ -4,6 +4,7 @@
 // always comes from here.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -72,13 +73,13 @@ class NumberTextBuffer {
   char text_[24];
 };
 
+// Joins texts given as a list.
+std::string JoinParts(std::initializer_list<std::string_view> parts);
+
 // Joins texts; the rules build their output lines with it.
 template <typename... Parts>
 std::string Join(const Parts&... parts) {
-  std::string out;
-  out.reserve((std::string_view(parts).size() + ... + 0));
-  (out.append(std::string_view(parts)), ...);
-  return out;
+  return JoinParts({std::string_view(parts)...});
 }
 
 }  // namespace stage
